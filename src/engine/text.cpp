@@ -188,8 +188,9 @@ RenderedText TextRenderer::Render(const std::string& utf8, const TextStyle& styl
     std::vector<Line> lines = Wrap(chars, pixels, maxWidth, style.wrap);
     float widest = 0;
     for (auto& line : lines) widest = std::max(widest, line.width);
-    float lineHeight = static_cast<float>(TTF_FontHeight(Font(0, pixels, 0))) * style.lineSpacing;
-    float height = lineHeight * static_cast<float>(lines.size()) + 2 * outline;
+    float fontHeight = static_cast<float>(TTF_FontHeight(Font(0, pixels, 0)));
+    float lineHeight = fontHeight * style.lineSpacing;
+    float height = fontHeight + lineHeight * static_cast<float>(lines.size() - 1) + 2 * outline;
     bool fits = (box.x <= 0 || widest + 2 * outline <= box.x * kPixelsPerUnit + 0.5f) &&
                 (box.y <= 0 || height <= box.y * kPixelsPerUnit + 0.5f);
     if (fits || !style.shrinkToFit || size - 1 < style.minSize) {
@@ -212,7 +213,9 @@ RenderedText TextRenderer::Draw(const std::vector<Line>& lines, const TextStyle&
   float widest = 0;
   for (auto& line : lines) widest = std::max(widest, line.width);
   int width = static_cast<int>(std::ceil(widest)) + 2 * outline + 2;
-  int height = static_cast<int>(std::ceil(lineHeight * static_cast<float>(lines.size()))) + 2 * outline + 2;
+  float fontHeight = static_cast<float>(TTF_FontHeight(Font(0, pixels, 0)));
+  int height = static_cast<int>(std::ceil(fontHeight + lineHeight * static_cast<float>(lines.size() - 1))) +
+               2 * outline + 2;
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (canvas == nullptr) return result;
   SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));

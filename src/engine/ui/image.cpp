@@ -43,6 +43,15 @@ Panel::Panel(Assets& assets, const std::string& picture, Insets insets, std::str
   SetPicture(assets, picture, insets);
 }
 
+Panel::Panel(std::shared_ptr<Texture> texture, Insets insets, std::string name) : Node(std::move(name)) {
+  SetTexture(std::move(texture), insets);
+}
+
+void Panel::SetTexture(std::shared_ptr<Texture> texture, Insets insets) {
+  texture_ = std::move(texture);
+  insets_ = insets;
+}
+
 void Panel::SetPicture(Assets& assets, const std::string& picture, Insets insets) {
   texture_ = assets.Picture(picture);
   insets_ = insets;

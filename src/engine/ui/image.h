@@ -39,7 +39,9 @@ class Image : public Node {
 class Panel : public Node {
  public:
   Panel(Assets& assets, const std::string& picture, Insets insets, std::string name = {});
+  Panel(std::shared_ptr<Texture> texture, Insets insets, std::string name = {});
   void SetPicture(Assets& assets, const std::string& picture, Insets insets);
+  void SetTexture(std::shared_ptr<Texture> texture, Insets insets);
   float borderScale = 0.5f;
 
   void Draw(DrawState& state) override;
