@@ -48,7 +48,7 @@ void OpenLog(const std::filesystem::path& file, std::size_t maxBytes) {
   rotating->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
   auto logger = std::make_shared<spdlog::logger>("cardfort", spdlog::sinks_init_list{console, rotating});
   logger->set_level(Logger()->level());
-  logger->flush_on(spdlog::level::warn);
+  logger->flush_on(spdlog::level::info);
   Logger() = logger;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -72,6 +73,7 @@ TitleScene::TitleScene(Engine& engine) : Scene(engine, kName) {
 }
 
 void TitleScene::TapStartButton() {
+  LogInfo("[Title] Start tapped.");
   backButtonBlock_->SetActive(true);
   startText_->SetActive(false);
   waitText_->SetText("...");
