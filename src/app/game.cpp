@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "engine/assets.h"
+#include "engine/audio/audio_device.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/text.h"
@@ -13,6 +14,9 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
   if (options_.services) config_.services = *options_.services;
   if (options_.debug) config_.debugMode = true;
 
+  // The test driver mixes on a loopback device, exactly frame by frame and with no sound card.
+  audio_ = std::make_unique<engine::AudioDevice>(options_.headless ? engine::AudioOutput::Loopback
+                                                                   : engine::AudioOutput::Speakers);
   if (options_.headless) {
     display_ = engine::Display::OpenHeadless(options_.width, options_.height);
   } else {
@@ -34,6 +38,7 @@ Game::~Game() {
   text_.reset();
   assets_.reset();
   display_.reset();
+  audio_.reset();
 }
 
 void Game::RegisterScenes() {
@@ -50,6 +55,7 @@ void Game::Frame(double realDt) {
   }
   engine_->SetScreen(display_->PixelWidth(), display_->PixelHeight());
   engine_->RunFrame(realDt);
+  audio_->Advance(std::min(realDt, engine::Engine::kLongestFrame));
 }
 
 void Game::Quit() {
@@ -60,12 +66,14 @@ void Game::Quit() {
 void Game::Pause() {
   if (paused_) return;
   paused_ = true;
+  audio_->SetPaused(true);
   engine::LogInfo("[App] Paused.");
 }
 
 void Game::Resume() {
   if (!paused_) return;
   paused_ = false;
+  audio_->SetPaused(false);
   engine::LogInfo("[App] Resumed.");
 }
 

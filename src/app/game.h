@@ -12,6 +12,7 @@
 namespace cardfort {
 
 namespace engine {
+class AudioDevice;
 class Assets;
 class Engine;
 class TextRenderer;
@@ -45,6 +46,7 @@ class Game {
 
   engine::Engine& Engine() { return *engine_; }
   engine::Display& Display() { return *display_; }
+  engine::AudioDevice& Audio() { return *audio_; }
   const Config& Settings() const { return config_; }
   const GameOptions& Options() const { return options_; }
 
@@ -53,6 +55,7 @@ class Game {
 
   GameOptions options_;
   Config config_;
+  std::unique_ptr<engine::AudioDevice> audio_;
   std::unique_ptr<engine::Display> display_;
   std::unique_ptr<engine::Assets> assets_;
   std::unique_ptr<engine::TextRenderer> text_;
