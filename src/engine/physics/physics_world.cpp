@@ -21,9 +21,14 @@ constexpr std::uint64_t kMostCellsFiled = 64;
 constexpr std::size_t kMostStrays = 32;
 constexpr float kShortestDirection = 1e-6f;
 
-// What the broad phase needs to pass over pairs that can never report: the layer and the trigger flag.
+// What the broad phase needs to pass over pairs that can never report: the layer in the low five bits and
+// the trigger flag above them.
+constexpr std::uint32_t kLayerBits = 31;
+constexpr std::uint32_t kTriggerBit = 32;
+static_assert(kLayerBits + 1 == kLayerCount && (kTriggerBit | kLayerBits) < physics::UniformGrid::kTags);
+
 std::uint32_t PairTag(int layer, bool trigger) {
-  return static_cast<std::uint32_t>(layer) | (trigger ? 32u : 0u);
+  return static_cast<std::uint32_t>(layer) | (trigger ? kTriggerBit : 0u);
 }
 
 std::uint64_t PairKey(BodyId a, BodyId b) {
@@ -275,7 +280,8 @@ void PhysicsWorld::Step(float dt, std::vector<Contact>& enters) {
   starts_.clear();
   nextTouching_.clear();
   const auto reports = [this](std::uint32_t a, std::uint32_t b) {
-    return ((a | b) & 32u) != 0 && Collide(static_cast<int>(a & 31u), static_cast<int>(b & 31u));
+    return ((a | b) & kTriggerBit) != 0 &&
+           Collide(static_cast<int>(a & kLayerBits), static_cast<int>(b & kLayerBits));
   };
   grid_.ForEachPair(reports, [&](std::uint32_t i, std::uint32_t j) { TestPair(i, j, dt); });
   for (const std::uint32_t big : large_) {
@@ -306,7 +312,6 @@ void PhysicsWorld::Step(float dt, std::vector<Contact>& enters) {
 
 template <typename Visit>
 void PhysicsWorld::ForEachCandidate(const Aabb& area, std::uint32_t mask, Visit&& visit) const {
-  FileIfStale();
   candidates_.clear();
   const auto wanted = [&](std::uint32_t i) {
     const Body& body = bodies_[i];
@@ -325,6 +330,7 @@ void PhysicsWorld::ForEachCandidate(const Aabb& area, std::uint32_t mask, Visit&
       }
     }
   } else {
+    FileIfStale();
     grid_.ForEachNear(area, [&](std::uint32_t i) {
       if (bodies_[i].filed && wanted(i)) candidates_.push_back(i);
     });
