@@ -10,7 +10,7 @@ namespace cardfort::engine::physics {
 
 // The broad phase: square cells of one size, hashed into a table of buckets so that far-away bodies
 // (parked pool objects hundreds of units off the field) cost nothing. Items are the caller's dense
-// indices; a cell shared by two items makes them candidates, and every search is in a fixed order.
+// indices; two items filed under one cell are candidates, and every search is in a fixed order.
 class UniformGrid {
  public:
   struct Cell {
