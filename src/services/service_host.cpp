@@ -70,6 +70,12 @@ ServiceHost::~ServiceHost() = default;
 
 Response ServiceHost::Handle(const Request& request) {
   try {
+    if (request.body.is_null()) {
+      // An absent body is an empty one.
+      Request empty = request;
+      empty.body = nlohmann::json::object();
+      return Handle(empty);
+    }
     if (!request.body.is_object()) return ErrorResponse(kMalformedRequest, "the body must be a JSON object");
     if (request.service == "backend") return impl_->backend.Handle(request);
     if (request.service == "auth") return impl_->auth.Handle(request);
