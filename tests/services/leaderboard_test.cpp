@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,30 @@ TEST_F(Leaderboard, OtherStatisticsKeepOneVersion) {
   EXPECT_EQ(later.body["version"], 0);
   EXPECT_EQ(Names(later), "a0 ");
   EXPECT_EQ(Top(0, 5, "neverWritten").body["entries"], json::array());
+}
+
+TEST_F(Leaderboard, OwnPositionsMatchASortAcrossTheWholeRange) {
+  // Values near each other, far apart, negative, tied and at the 32-bit ends; some players write
+  // twice, so a value moves between buckets.
+  const std::vector<int> values = {
+      0,     1,     255, 256, 257,  383,  384,   1000,       1000,       65535,
+      65536, 65537, -1,  -2,  -256, -257, -1000, 2147483647, 2147483646, -2147483647 - 1,
+      77777, 77776, 3,   1000};
+  std::vector<std::pair<std::int64_t, int>> expected;  // (-value, registration) sorts into rank order
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::string name = "r" + std::to_string(i);
+    tickets_[name] = Login("player-" + name);
+    if (i % 3 == 0) Write(name, "ranked", values[(i + 7) % values.size()]);
+    Write(name, "ranked", values[i]);
+    expected.emplace_back(-std::int64_t(values[i]), int(i));
+  }
+  std::sort(expected.begin(), expected.end());
+  for (std::size_t rank = 0; rank < expected.size(); ++rank) {
+    const std::string name = "r" + std::to_string(expected[rank].second);
+    const Response own = Around(name, 1, nullptr, "ranked");
+    ASSERT_EQ(own.body["entries"].size(), 1u) << name;
+    EXPECT_EQ(own.body["entries"][0]["position"], rank) << "value " << -expected[rank].first;
+  }
 }
 
 TEST_F(Leaderboard, RefusesListsOutsideTheLimits) {

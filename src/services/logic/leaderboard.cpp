@@ -1,6 +1,7 @@
 #include "services/logic/leaderboard.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <SQLiteCpp/Statement.h>
 
@@ -31,15 +32,77 @@ LeaderboardEntry ToEntry(const Row& row, std::int64_t position) {
   return {position, row.displayName, row.value, row.backendId};
 }
 
+// Values are counted in buckets, so that a player's rank is a sum over a few thousand buckets and a
+// count inside one, not a count over everyone ahead. A bucket holds the values that share their bit
+// length and their 8 leading bits: every value below 256 has its own, and a larger one shares it with
+// values less than 1/128 apart. Keys rise with the values, negative ones included.
+struct Bucket {
+  std::int64_t key;
+  std::int64_t highest;  // the largest value of the bucket
+};
+
+constexpr int kLeadingBits = 8;
+constexpr std::int64_t kNonNegativeKeys = 8192;
+
+// For x >= 0: its key among the non-negative values, and the range of x that shares it.
+void Magnitude(std::int64_t x, std::int64_t& key, std::int64_t& low, std::int64_t& high) {
+  const int bits = std::bit_width(static_cast<std::uint64_t>(x));
+  if (bits <= kLeadingBits) {
+    key = low = high = x;
+    return;
+  }
+  const int shift = bits - kLeadingBits;
+  key = std::int64_t(shift) << kLeadingBits | (x >> shift);
+  low = (x >> shift) << shift;
+  high = low + (std::int64_t{1} << shift) - 1;
+}
+
+Bucket BucketOf(std::int64_t value) {
+  std::int64_t key = 0, low = 0, high = 0;
+  if (value >= 0) {
+    Magnitude(value, key, low, high);
+    return {kNonNegativeKeys + key, high};
+  }
+  // -1 maps to 0, -2 to 1, ...: a more negative value takes a lower key.
+  Magnitude(-(value + 1), key, low, high);
+  return {kNonNegativeKeys - 1 - key, -(low + 1)};
+}
+
+void CountInBucket(SQLite::Database& db, const Statistic& statistic, std::int64_t version, std::int64_t value,
+                   int change) {
+  SQLite::Statement count(
+      db,
+      "INSERT INTO statistic_buckets(statistic, version, bucket, players) VALUES(?1, ?2, ?3, ?4) "
+      "ON CONFLICT(statistic, version, bucket) DO UPDATE SET players = players + ?4");
+  count.bind(1, statistic.id);
+  count.bind(2, version);
+  count.bind(3, BucketOf(value).key);
+  count.bind(4, change);
+  count.exec();
+}
+
+std::int64_t Count(SQLite::Statement& query) {
+  query.executeStep();
+  return query.getColumn(0).getInt64();
+}
+
 // How many entries stand before the player's: a higher value, or the same one from an earlier player.
 std::int64_t PlayersAhead(SQLite::Database& db, const Statistic& statistic, std::int64_t version,
                           std::int64_t player, std::int64_t value) {
-  SQLite::Statement higher(
-      db, "SELECT COUNT(*) FROM statistic_values WHERE statistic = ? AND version = ? AND value > ?");
-  higher.bind(1, statistic.id);
-  higher.bind(2, version);
-  higher.bind(3, value);
-  higher.executeStep();
+  const Bucket bucket = BucketOf(value);
+  SQLite::Statement higherBuckets(db,
+                                  "SELECT COALESCE(SUM(players), 0) FROM statistic_buckets "
+                                  "WHERE statistic = ? AND version = ? AND bucket > ?");
+  higherBuckets.bind(1, statistic.id);
+  higherBuckets.bind(2, version);
+  higherBuckets.bind(3, bucket.key);
+  SQLite::Statement higherInBucket(db,
+                                   "SELECT COUNT(*) FROM statistic_values "
+                                   "WHERE statistic = ? AND version = ? AND value > ? AND value <= ?");
+  higherInBucket.bind(1, statistic.id);
+  higherInBucket.bind(2, version);
+  higherInBucket.bind(3, value);
+  higherInBucket.bind(4, bucket.highest);
   SQLite::Statement tied(db,
                          "SELECT COUNT(*) FROM statistic_values "
                          "WHERE statistic = ? AND version = ? AND value = ? AND player < ?");
@@ -47,8 +110,7 @@ std::int64_t PlayersAhead(SQLite::Database& db, const Statistic& statistic, std:
   tied.bind(2, version);
   tied.bind(3, value);
   tied.bind(4, player);
-  tied.executeStep();
-  return higher.getColumn(0).getInt64() + tied.getColumn(0).getInt64();
+  return Count(higherBuckets) + Count(higherInBucket) + Count(tied);
 }
 
 }  // namespace
@@ -78,6 +140,16 @@ std::int64_t CurrentVersion(const Statistic& statistic, UtcTime now) {
 
 void WriteStatistic(SQLite::Database& db, const Statistic& statistic, std::int64_t version,
                     std::int64_t player, std::int64_t value) {
+  SQLite::Statement old(
+      db, "SELECT value FROM statistic_values WHERE statistic = ? AND version = ? AND player = ?");
+  old.bind(1, statistic.id);
+  old.bind(2, version);
+  old.bind(3, player);
+  const bool had = old.executeStep();
+  const std::int64_t before = had ? old.getColumn(0).getInt64() : 0;
+  old.reset();
+  if (had && before == value) return;
+
   SQLite::Statement upsert(
       db,
       "INSERT INTO statistic_values(statistic, version, player, value) VALUES(?, ?, ?, ?) "
@@ -87,6 +159,9 @@ void WriteStatistic(SQLite::Database& db, const Statistic& statistic, std::int64
   upsert.bind(3, player);
   upsert.bind(4, value);
   upsert.exec();
+  if (had && BucketOf(before).key == BucketOf(value).key) return;
+  if (had) CountInBucket(db, statistic, version, before, -1);
+  CountInBucket(db, statistic, version, value, +1);
 }
 
 std::vector<LeaderboardEntry> TopList(SQLite::Database& db, const Statistic& statistic, std::int64_t version,

@@ -40,6 +40,12 @@ CREATE TABLE statistic_values(
   value INTEGER NOT NULL,
   PRIMARY KEY(statistic, version, player)) WITHOUT ROWID;
 CREATE INDEX statistic_ranks ON statistic_values(statistic, version, value DESC, player);
+CREATE TABLE statistic_buckets(
+  statistic INTEGER NOT NULL,
+  version INTEGER NOT NULL,
+  bucket INTEGER NOT NULL,
+  players INTEGER NOT NULL,
+  PRIMARY KEY(statistic, version, bucket)) WITHOUT ROWID;
 CREATE TABLE player_events(
   id INTEGER PRIMARY KEY,
   player INTEGER NOT NULL REFERENCES players(id) ON DELETE CASCADE,
