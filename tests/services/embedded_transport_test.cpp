@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "service_fixture.h"
+#include "services/embedded_services.h"
 #include "services/transport/embedded_transport.h"
 
 namespace cardfort {
@@ -144,6 +145,27 @@ TEST_F(Transported, KeepsAnAcceptedWriteWhenClosedBeforeItsAnswer) {
   Frame();
   ASSERT_EQ(Labels(), "read ");
   EXPECT_EQ(answers_[0].second.body["data"]["saveUploadCount"]["value"], "4");
+}
+
+}  // namespace
+}  // namespace cardfort
+
+namespace cardfort {
+namespace {
+
+TEST(EmbeddedServices, OpenInTheDataFolderAndAnswerTheCoreStep) {
+  TempFolder folder;
+  auto transport = OpenEmbeddedServices(
+      folder / "data", std::make_shared<ManualClock>(At("2026-01-05T09:00:00Z")), TestSettings());
+  Response core;
+  transport->Send({"platform", "InitializeCore"}, [&](const Response& r) { core = r; });
+  Response check;
+  transport->Send({"platform", "CheckDependencies"}, [&](const Response& r) { check = r; });
+  transport->Settle();
+  transport->Poll();
+  EXPECT_TRUE(core.ok());
+  EXPECT_EQ(check.body["status"], "Available");
+  EXPECT_TRUE(std::filesystem::exists(folder / "data" / kServicesDatabaseFile));
 }
 
 }  // namespace
