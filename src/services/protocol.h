@@ -36,7 +36,8 @@
 //   DeleteAccount {}                         -> {}
 //       user = {"uid", "ticket", "email", "isAnonymous"}
 //
-// "documents" (the account's ticket; a document belongs to the account that created it)
+// "documents" (the account's ticket; a document belongs to the account that created it; a new
+// document's id is made on the device with NewDocumentId, client/document_ids.h)
 //   Get {"collection", "id"}                 -> {"exists", "version", "fields": {..}}
 //   Set {"collection", "id", "fields": {..}, "merge"?, "serverTimeFields"?: [..], "ifVersion"?}
 //                                            -> {"version"}

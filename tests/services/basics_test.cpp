@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "service_fixture.h"
+#include "services/client/document_ids.h"
 #include "services/crypto.h"
 
 namespace cardfort {
@@ -42,6 +43,7 @@ TEST(RandomTokens, HaveTheirLengthAndAlphabetAndDoNotRepeat) {
     seen.insert(token);
   }
   EXPECT_EQ(seen.size(), 200u);
+  EXPECT_EQ(NewDocumentId().size(), 32u);
   EXPECT_EQ(RandomHex(16).find_first_not_of("0123456789ABCDEF"), std::string::npos);
   EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
