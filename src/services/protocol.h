@@ -53,7 +53,7 @@
 //
 // Limits: a backend ticket lasts 7 days; display names have 1 to 25 characters; user-data values up to
 // 64 KiB; lists up to 100 entries; a document up to 1 MiB; a file up to 16 MiB. A call beyond them is
-// refused with the service's invalid-argument error and changes nothing.
+// refused with a 4xx error and changes nothing.
 //
 // Errors carry the service's own names and numbers; see errors.h.
 namespace cardfort {
