@@ -22,8 +22,10 @@ class FakeBackend : public Backend {
   bool ServerTimeReady() override { return !now.empty(); }
   void SendEvent_FinishChapter(int chapter) override { chapterEvents.push_back(chapter); }
   void DeletePlayFabData(std::function<void()> onSuccess, std::function<void(std::string)> onError) override {
-    if (deleteSucceeds) onSuccess();
-    else onError("refused");
+    if (deleteSucceeds)
+      onSuccess();
+    else
+      onError("refused");
   }
 };
 

@@ -13,8 +13,12 @@
 namespace cardfort::testing {
 namespace {
 
-std::string Read(const std::filesystem::path& path) { return engine::ReadWholeFile(path, 1 << 24).value_or(""); }
-void Write(const std::filesystem::path& path, const std::string& bytes) { engine::WriteFileAtomically(path, bytes); }
+std::string Read(const std::filesystem::path& path) {
+  return engine::ReadWholeFile(path, 1 << 24).value_or("");
+}
+void Write(const std::filesystem::path& path, const std::string& bytes) {
+  engine::WriteFileAtomically(path, bytes);
+}
 
 using SaveFile = GMTest;
 
@@ -106,12 +110,11 @@ TEST_P(DamagedSave, FallsBackToTheBackupAndKeepsTheDamagedFile) {
   EXPECT_TRUE(std::filesystem::exists(aside));
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamagedSave, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           std::replace(name.begin(), name.end(), ' ', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedSave, ::testing::ValuesIn(kDamages), [](const auto& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
+});
 
 TEST_F(SaveFile, AnUnreadableBackupIsSkippedNotRestored) {
   NewGame();
@@ -250,8 +253,11 @@ TEST_F(SaveFile, AFolderThatRefusesWritesFailsTheSave) {
   // Permissions do not bind the superuser; a folder in the temporary file's place refuses it alike.
   auto temporary = gm->GetSavePath();
   temporary += ".tmp";
-  if (::geteuid() == 0) std::filesystem::create_directory(temporary);
-  else std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (::geteuid() == 0)
+    std::filesystem::create_directory(temporary);
+  else
+    std::filesystem::permissions(folder.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   gm->SD.myJem = 9;
   gm->DataSave();
   std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
