@@ -105,7 +105,7 @@ class GM : public GMState,
   // Grows short arrays and brings stored numbers into what the content allows.
   void RepairLoadedRecord();
 
-  // Texts and small helpers.
+  // Texts, interface sounds and number pickers.
   void ButtonUpSE() const { hooks.UiSound(UiSound::Open); }
   void ButtonDownSE() const { hooks.UiSound(UiSound::Close); }
   void ButtonSE_Normal() const { hooks.UiSound(UiSound::Normal); }
