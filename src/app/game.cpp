@@ -4,6 +4,7 @@
 #include "core/gm.h"
 #include "core/gm_config.h"
 #include "core/hooks.h"
+#include "core/sound_manager.h"
 #include "engine/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
@@ -86,11 +87,15 @@ void Game::MakeGameManager() {
   gm_ = std::make_unique<GM>(std::move(gmConfig), std::move(content));
   sceneNames_ = std::make_unique<SceneNames>(*engine_);
   gm_->hooks.scenes = sceneNames_.get();
+  sound_ = std::make_unique<SoundManager>(gm_->soundDB, options_.assetRoot / "music",
+                                          options_.assetRoot / "sound");
+  gm_->hooks.sounds = sound_.get();
   engine_->Scenes().Persistent().Add<ManagerNode>(*gm_);
 }
 
 Game::~Game() {
   engine_.reset();
+  sound_.reset();
   gm_.reset();
   text_.reset();
   assets_.reset();

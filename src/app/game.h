@@ -12,6 +12,7 @@
 namespace cardfort {
 
 class GM;
+class SoundManager;
 
 namespace engine {
 class AudioDevice;
@@ -67,6 +68,7 @@ class Game {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<SceneNames> sceneNames_;
   std::unique_ptr<GM> gm_;
+  std::unique_ptr<SoundManager> sound_;
   bool quitRequested_ = false;
   bool paused_ = false;
   bool quit_ = false;

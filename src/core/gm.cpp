@@ -32,6 +32,8 @@ GM::GM(GMConfig config, Content content)
   ins = this;
   db = std::move(content.db);
   stoneDB = std::move(content.stoneDB);
+  soundDB = std::move(content.soundDB);
+  texts = std::move(content.texts);
   stoneDB.Init();
   presentSTR = std::move(config.presentSTR);
   AutoSaveOnPauseQuit = config.AutoSaveOnPauseQuit;

@@ -53,6 +53,10 @@ class GM : public GMState,
   GM(const GM&) = delete;
   GM& operator=(const GM&) = delete;
 
+  // The sound catalogue and the scenes' text tables, read by the sound player and the scenes.
+  SoundDB soundDB;
+  SceneTextTables texts;
+
   // Save-file settings.
   bool UseEncryption = true;
   std::string EncryptionPassword;
