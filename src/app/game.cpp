@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/text.h"
 #include "title/title_scene.h"
+#include "widgets/toast.h"
 
 namespace cardfort {
 
@@ -90,7 +91,8 @@ void Game::MakeGameManager() {
   sound_ = std::make_unique<SoundManager>(gm_->soundDB, options_.assetRoot / "music",
                                           options_.assetRoot / "sound");
   gm_->hooks.sounds = sound_.get();
-  engine_->Scenes().Persistent().Add<ManagerNode>(*gm_);
+  gm_->commentHost = &engine_->Scenes().Persistent().Add<ManagerNode>(*gm_);
+  gm_->popUpTextObj = &engine_->Scenes().Persistent().Add<widgets::Toast>(*engine_);
 }
 
 Game::~Game() {

@@ -27,7 +27,8 @@ GM::GM(GMConfig config, Content content)
       StoneCrafting(*this, *this, *this, op_includeLegendOwnedStonesInBatchUpgrade, *this),
       PresentBox(*this, *this, *this, *this, *this),
       EnergyClock(*this, *this),
-      Progress(*this, *this, *this) {
+      Progress(*this, *this, *this),
+      Messages(language, hooks.sounds) {
   if (ins != nullptr) throw std::logic_error("a second game manager");
   ins = this;
   db = std::move(content.db);

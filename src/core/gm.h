@@ -10,6 +10,7 @@
 #include "core/energy.h"
 #include "core/gm_config.h"
 #include "core/gm_state.h"
+#include "core/messages.h"
 #include "core/present_box.h"
 #include "core/progress.h"
 #include "core/server_time.h"
@@ -41,7 +42,8 @@ class GM : public GMState,
            public StoneCrafting,
            public PresentBox,
            public EnergyClock,
-           public Progress {
+           public Progress,
+           public Messages {
  public:
   // The live game manager, or null before the first one is made and after it is gone.
   static GM* ins;
