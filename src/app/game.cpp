@@ -4,6 +4,7 @@
 #include "core/gm.h"
 #include "core/gm_config.h"
 #include "core/hooks.h"
+#include "core/option_window.h"
 #include "core/sound_manager.h"
 #include "engine/assets.h"
 #include "engine/audio/audio_device.h"
@@ -93,9 +94,14 @@ void Game::MakeGameManager() {
   gm_->hooks.sounds = sound_.get();
   gm_->commentHost = &engine_->Scenes().Persistent().Add<ManagerNode>(*gm_);
   gm_->popUpTextObj = &engine_->Scenes().Persistent().Add<widgets::Toast>(*engine_);
+  auto& optionView = engine_->Scenes().Persistent().Add<OptionWindowView>(*engine_, gm_->optionSTR);
+  options_window_ = std::make_unique<OptionWindow>(*gm_, optionView, gm_->optionSTR);
+  gm_->optionWindow = options_window_.get();
 }
 
 Game::~Game() {
+  if (gm_) gm_->optionWindow = nullptr;
+  options_window_.reset();
   engine_.reset();
   sound_.reset();
   gm_.reset();

@@ -13,6 +13,7 @@ namespace cardfort {
 
 class GM;
 class SoundManager;
+class OptionWindow;
 
 namespace engine {
 class AudioDevice;
@@ -69,6 +70,7 @@ class Game {
   std::unique_ptr<SceneNames> sceneNames_;
   std::unique_ptr<GM> gm_;
   std::unique_ptr<SoundManager> sound_;
+  std::unique_ptr<OptionWindow> options_window_;
   bool quitRequested_ = false;
   bool paused_ = false;
   bool quit_ = false;

@@ -55,6 +55,11 @@ class GM : public GMState,
   GM(const GM&) = delete;
   GM& operator=(const GM&) = delete;
 
+  // The option window, opened from the home screen and the battle; made by the app.
+  class OptionWindow* optionWindow = nullptr;
+  void Button_OptionOpen();
+  // The option window's labels.
+  std::vector<LanguageText> optionSTR;
   // The sound catalogue and the scenes' text tables, read by the sound player and the scenes.
   SoundDB soundDB;
   SceneTextTables texts;

@@ -21,6 +21,7 @@ void VisitFields(V& v, GMConfig& r) {
   v("CreateBackup", r.CreateBackup);
   v("saveFileName", r.saveFileName);
   v("presentSTR", r.presentSTR);
+  v("optionSTR", r.optionSTR);
   v("settings", r.settings);
   v("lockSprite", r.lockSprite);
   v("stoneSprite", r.stoneSprite);

@@ -28,6 +28,7 @@ struct GMConfig {
   bool AutoSaveOnPauseQuit = true;
 
   std::vector<LanguageTextArea> presentSTR;
+  std::vector<LanguageText> optionSTR;  // the option window's labels
   SettingsDefaults settings;
   std::vector<Sprite> lockSprite;
   std::vector<Sprite> stoneSprite;
