@@ -30,8 +30,9 @@ void Take(const nlohmann::json& from, const char* key, T& into, const std::files
 
 void Apply(Config& config, const nlohmann::json& json, const std::filesystem::path& file) {
   if (!json.is_object()) throw ConfigError(file.string() + ": expected an object");
-  static const char* kKeys[] = {"services", "debugMode",           "testMode",     "adRewardNG", "debugScreenShot",
-                                "lowMode",  "AutoSaveOnPauseQuit", "savePassword", "pages"};
+  static const char* kKeys[] = {
+      "services", "debugMode",           "testMode",     "adRewardNG", "debugScreenShot",
+      "lowMode",  "AutoSaveOnPauseQuit", "savePassword", "pages"};
   for (auto& [key, value] : json.items()) {
     bool known = false;
     for (const char* k : kKeys) known = known || key == k;

@@ -11,7 +11,11 @@
 
 namespace cardfort {
 
+class GM;
+class SoundManager;
+
 namespace engine {
+class AudioDevice;
 class Assets;
 class Engine;
 class TextRenderer;
@@ -45,20 +49,29 @@ class Game {
 
   engine::Engine& Engine() { return *engine_; }
   engine::Display& Display() { return *display_; }
+  engine::AudioDevice& Audio() { return *audio_; }
   const Config& Settings() const { return config_; }
+  GM& Manager() { return *gm_; }
   const GameOptions& Options() const { return options_; }
 
  private:
   void RegisterScenes();
+  void MakeGameManager();
+  class SceneNames;
 
   GameOptions options_;
   Config config_;
+  std::unique_ptr<engine::AudioDevice> audio_;
   std::unique_ptr<engine::Display> display_;
   std::unique_ptr<engine::Assets> assets_;
   std::unique_ptr<engine::TextRenderer> text_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<SceneNames> sceneNames_;
+  std::unique_ptr<GM> gm_;
+  std::unique_ptr<SoundManager> sound_;
   bool quitRequested_ = false;
   bool paused_ = false;
+  bool quit_ = false;
 };
 
 }  // namespace cardfort

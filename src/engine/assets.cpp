@@ -38,7 +38,10 @@ std::string Assets::ReadText(const std::string& relative) const {
 
 std::filesystem::path Assets::FindRoot(const std::filesystem::path& program) {
   std::error_code error;
-  std::filesystem::path bin = std::filesystem::weakly_canonical(program, error).parent_path();
+  // The running program's own file, wherever it was started from; the name it was started by otherwise.
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) self = std::filesystem::weakly_canonical(program, error);
+  std::filesystem::path bin = self.parent_path();
   return bin.parent_path() / "share" / "cardfort";
 }
 

@@ -1,5 +1,6 @@
 #include "engine/display.h"
 
+#include <cstdlib>
 #include <regex>
 
 #include <SDL.h>
@@ -32,6 +33,10 @@ Display::~Display() {
 }
 
 std::unique_ptr<Display> Display::OpenWindow(const std::string& title, int width, int height) {
+  auto set = [](const char* name) { return std::getenv(name) != nullptr && std::getenv(name)[0] != '\0'; };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    throw NoDisplay("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  }
   InitVideo();
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (driver == "offscreen" || driver == "dummy" || driver.empty()) {

@@ -55,6 +55,7 @@ void Engine::RunFrame(double realDt) {
   LayoutRoots();
 
   DispatchInput();
+  continuations_.RunPending();
   if (physics_ && time_.scaledDt > 0) physics_(time_.scaledDt);
   Updates();
   scheduler_.Tick(time_.frame, time_.scaledDt, time_.dt);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/main_thread.h"
 #include "engine/scene.h"
 #include "engine/step.h"
 
@@ -48,6 +49,8 @@ class Engine {
   Assets& GetAssets() { return assets_; }
   TextRenderer& Text() { return text_; }
   Scheduler& Steps() { return scheduler_; }
+  // Work finished off the main thread comes back through here, early in a frame.
+  MainThreadQueue& Continuations() { return continuations_; }
   SceneDirector& Scenes() { return scenes_; }
   const FrameTime& Time() const { return time_; }
 
@@ -117,6 +120,7 @@ class Engine {
   Assets& assets_;
   TextRenderer& text_;
   Scheduler scheduler_;
+  MainThreadQueue continuations_;
   SceneDirector scenes_;
   FrameTime time_;
   double timeScale_ = 1;

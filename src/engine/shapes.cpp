@@ -11,8 +11,9 @@ namespace {
 constexpr float kPixels = 2;  // pictures are made at twice the canvas size
 
 auto Key(const RoundedLook& l) {
-  return std::make_tuple(l.fill.r, l.fill.g, l.fill.b, l.fill.a, l.outline.r, l.outline.g, l.outline.b, l.lip.r,
-                         l.lip.g, l.lip.b, l.lip.a, l.radius, l.outlineWidth, l.lipHeight, l.highlight, l.shade);
+  return std::make_tuple(l.fill.r, l.fill.g, l.fill.b, l.fill.a, l.outline.r, l.outline.g, l.outline.b,
+                         l.lip.r, l.lip.g, l.lip.b, l.lip.a, l.radius, l.outlineWidth, l.lipHeight,
+                         l.highlight, l.shade);
 }
 
 // Distance from a point to a rounded rectangle's edge: negative inside.
@@ -73,8 +74,9 @@ RoundedPicture MakeRounded(Renderer& renderer, const RoundedLook& look) {
       float inner = outer + ow;
       c = Over(c, Coverage(face, inner));
       if (look.highlight > 0) {
-        float band = RoundedDistance(px, py, left + ow + r * 0.35f, top + ow + r * 0.25f, right - ow - r * 0.35f,
-                                     top + ow + r * 0.25f + std::max(2.0f, r * 0.5f), std::max(1.0f, r * 0.25f));
+        float band =
+            RoundedDistance(px, py, left + ow + r * 0.35f, top + ow + r * 0.25f, right - ow - r * 0.35f,
+                            top + ow + r * 0.25f + std::max(2.0f, r * 0.5f), std::max(1.0f, r * 0.25f));
         c = Over(c, Coverage(light.WithAlpha(look.highlight * face.a), band));
       }
       Put(surface, x, y, c);
@@ -89,7 +91,8 @@ RoundedPicture MakeRounded(Renderer& renderer, const RoundedLook& look) {
   return picture;
 }
 
-std::shared_ptr<Texture> MakeDisc(Renderer& renderer, Color fill, Color outline, float radius, float outlineWidth) {
+std::shared_ptr<Texture> MakeDisc(Renderer& renderer, Color fill, Color outline, float radius,
+                                  float outlineWidth) {
   float r = radius * kPixels, ow = outlineWidth * kPixels;
   int size = static_cast<int>(std::ceil(r * 2)) + 2;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);

@@ -31,6 +31,7 @@ struct RoundedPicture {
 RoundedPicture MakeRounded(Renderer& renderer, const RoundedLook& look);
 
 // A filled disc with an outline, for dots and badges.
-std::shared_ptr<Texture> MakeDisc(Renderer& renderer, Color fill, Color outline, float radius, float outlineWidth);
+std::shared_ptr<Texture> MakeDisc(Renderer& renderer, Color fill, Color outline, float radius,
+                                  float outlineWidth);
 
 }  // namespace cardfort::engine

@@ -21,7 +21,8 @@ Step PopIn(Node* node);
 // A gentle up-and-down bob, for figures that must never stand frozen.
 class Bob : public Node {
  public:
-  explicit Bob(float height = 3, float period = 1.6f, float phase = 0) : height_(height), period_(period), t_(phase) {}
+  explicit Bob(float height = 3, float period = 1.6f, float phase = 0)
+      : height_(height), period_(period), t_(phase) {}
   void Update(float dt) override;
 
  private:

@@ -14,12 +14,18 @@ struct KindLook {
 
 KindLook LookOf(ButtonKind kind) {
   switch (kind) {
-    case ButtonKind::Gold: return {palette::kGold, engine::Color::Hex(0xc98a1c), palette::kInk};
-    case ButtonKind::Blue: return {palette::kBlue, engine::Color::Hex(0x2f74c0), palette::kCream};
-    case ButtonKind::Violet: return {palette::kViolet, engine::Color::Hex(0x45307a), palette::kCream};
-    case ButtonKind::Grey: return {engine::Color::Hex(0x9a90a8), engine::Color::Hex(0x6a6078), palette::kCream};
-    case ButtonKind::Red: return {palette::kRed, engine::Color::Hex(0xa8304c), palette::kCream};
-    case ButtonKind::Green: return {palette::kGreen, engine::Color::Hex(0x3c9450), palette::kCream};
+    case ButtonKind::Gold:
+      return {palette::kGold, engine::Color::Hex(0xc98a1c), palette::kInk};
+    case ButtonKind::Blue:
+      return {palette::kBlue, engine::Color::Hex(0x2f74c0), palette::kCream};
+    case ButtonKind::Violet:
+      return {palette::kViolet, engine::Color::Hex(0x45307a), palette::kCream};
+    case ButtonKind::Grey:
+      return {engine::Color::Hex(0x9a90a8), engine::Color::Hex(0x6a6078), palette::kCream};
+    case ButtonKind::Red:
+      return {palette::kRed, engine::Color::Hex(0xa8304c), palette::kCream};
+    case ButtonKind::Green:
+      return {palette::kGreen, engine::Color::Hex(0x3c9450), palette::kCream};
   }
   return {palette::kViolet, palette::kInk, palette::kCream};
 }
@@ -37,8 +43,8 @@ engine::RoundedPicture PanelPicture(engine::Renderer& renderer, engine::Color fi
   return engine::MakeRounded(renderer, look);
 }
 
-GameButton::GameButton(engine::Engine& engine, std::string name, std::string text, ButtonKind kind, engine::Vec2 size,
-                       float textSize)
+GameButton::GameButton(engine::Engine& engine, std::string name, std::string text, ButtonKind kind,
+                       engine::Vec2 size, float textSize)
     : Button(std::move(name)), engine_(engine), kind_(kind) {
   this->size = size;
   lip_ = std::clamp(size.y * 0.09f, 3.0f, 6.0f);

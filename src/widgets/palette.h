@@ -22,7 +22,8 @@ inline constexpr Color kIce = Color::Hex(0x7ff5ff);
 }  // namespace palette
 
 // Bold outlined text of 14 units or more.
-engine::TextStyle TextOf(float size, Color colour = palette::kCream, engine::Align align = engine::Align::Centre);
+engine::TextStyle TextOf(float size, Color colour = palette::kCream,
+                         engine::Align align = engine::Align::Centre);
 // Dark text on a light panel, without an outline.
 engine::TextStyle InkTextOf(float size, engine::Align align = engine::Align::Centre);
 

@@ -14,8 +14,9 @@ Window::Window(engine::Engine& engine, std::string name, std::string title, engi
   };
   frame_ = &Add<engine::Node>("Frame");
   frame_->size = size;
-  auto& back = frame_->Add<engine::Panel>(PanelPicture(engine.GetRenderer(), palette::kPanel, 22, 6).texture,
-                                          PanelPicture(engine.GetRenderer(), palette::kPanel, 22, 6).insets, "Back");
+  auto& back =
+      frame_->Add<engine::Panel>(PanelPicture(engine.GetRenderer(), palette::kPanel, 22, 6).texture,
+                                 PanelPicture(engine.GetRenderer(), palette::kPanel, 22, 6).insets, "Back");
   back.size = size;
   // A blocker inside the frame keeps taps on the window from reaching the dimmed area's handler.
   auto& inside = frame_->Add<engine::Blocker>(engine::Color::Hex(0, 0));
@@ -34,7 +35,8 @@ Window::Window(engine::Engine& engine, std::string name, std::string title, engi
   body_->pivot = {0.5f, 0};
   body_->position = {0, 66};
   if (closable) {
-    auto& close = frame_->Add<GameButton>(engine, "Close", "\u00d7", ButtonKind::Red, engine::Vec2{48, 48}, 28);
+    auto& close =
+        frame_->Add<GameButton>(engine, "Close", "\u00d7", ButtonKind::Red, engine::Vec2{48, 48}, 28);
     close.anchor = {1, 0};
     close.position = {-12, 12};
     close.onClick = [this] { Close(); };
@@ -61,7 +63,8 @@ void Window::Update(float) {
   blocker_->size = size;
 }
 
-Gauge::Gauge(engine::Engine& engine, std::string name, engine::Vec2 size, engine::Color fill) : Node(std::move(name)) {
+Gauge::Gauge(engine::Engine& engine, std::string name, engine::Vec2 size, engine::Color fill)
+    : Node(std::move(name)) {
   this->size = size;
   auto trough = PanelPicture(engine.GetRenderer(), engine::Color::Hex(0x1c1430), size.y / 2 - 1);
   auto& back = Add<engine::Panel>(trough.texture, trough.insets, "Trough");

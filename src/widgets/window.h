@@ -14,7 +14,8 @@ namespace cardfort::widgets {
 // stop there, a close button named "Close". Put its contents into Body().
 class Window : public engine::Node {
  public:
-  Window(engine::Engine& engine, std::string name, std::string title, engine::Vec2 size, bool closable = true);
+  Window(engine::Engine& engine, std::string name, std::string title, engine::Vec2 size,
+         bool closable = true);
 
   engine::Node& Body() { return *body_; }
   engine::Node& Frame() { return *frame_; }
