@@ -331,8 +331,8 @@ def build_submons(src, curves):
         l1 = s["level1"]
         names = [text(n) for n in s["name"]]
         image = f"submon/{kind:02d}-0"
-        words = {"atk": ["弾が{n}発増える", "{n} more shots"], "cyc": ["連射が{n}回増える", "{n} more rounds"],
-                 "pen": ["弾が{n}体多く貫く", "Shots pierce {n} more"]}
+        words = {"atk": ["弾が{n}発増える", "Shots +{n}"], "cyc": ["連射が{n}回増える", "Rounds +{n}"],
+                 "pen": ["弾が{n}体多く貫く", "Pierce +{n}"]}
         if "badWords" in s:
             words["bad"] = [s["badWords"][0] + "の時間 +{s}秒", s["badWords"][1] + " +{s}s"]
         plan = [dict(spec) for spec in src["cardPlan"]]
@@ -417,8 +417,11 @@ def wave_shares(kinds, wave, waves):
     return shares
 
 
-def stage_kinds(pool, stage, group_from):
-    """Up to eight kinds of the group's pool: a later stage of the group drops the earliest kinds."""
+def stage_kinds(pool, stage, group_from, grow=False):
+    """Up to eight kinds of the group's pool: a later stage of the group drops the earliest kinds. A
+    growing group instead adds one kind a stage, from two."""
+    if grow:
+        return pool[:min(len(pool), stage - group_from + 2)]
     shift = min(max(stage - group_from, 0), max(len(pool) - 6, 0))
     return pool[shift:shift + 8]
 
@@ -451,8 +454,8 @@ def build_stages(src):
             bosses = []
         else:
             group = [g for g in groups if g["from"] <= s][-1]
-            kinds = stage_kinds(group["pool"], s, group["from"])
-            group_last = s % 5 == 0
+            kinds = stage_kinds(group["pool"], s, group["from"], group.get("grow", False))
+            group_last = s % 5 == 0 and s >= src["firstGreatBoss"]
             late = s >= src["lateFrom"]
             if waves == 20:
                 key = ("lateLast20" if group_last else "late20") if late else ("last20" if group_last else "20")
@@ -462,7 +465,7 @@ def build_stages(src):
         t = (max(s, 1) - 1) / (last - 1)
         stage = {
             "stageNum": s,
-            "hpMag": magnify(src["hpMag"]["growth"], max(s, 1)),
+            "hpMag": magnify(src["hpMag"]["growth"], max(s, 1)) - src["earlyEase"].get(str(s), 0),
             "powerMag": magnify(src["powerMag"]["growth"], max(s, 1)),
             "stageEnemy": kinds,
             # Entry w is wave w; entry 0 repeats wave 1 so that every wave number has its shares.
