@@ -120,7 +120,8 @@ struct CollectionText {
     PiecesOwned = 111,
     Description = 112,
     FormationRows = 113,
-    Count = 114
+    StageShort = 114,
+    Count = 115
   };
 };
 

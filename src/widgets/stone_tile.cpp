@@ -45,7 +45,8 @@ engine::RoundedPicture Rounded(engine::Engine& e, engine::Color fill, engine::Co
   engine::RoundedLook look;
   look.fill = fill;
   look.outline = outline;
-  look.radius = radius;
+  // Whole and half units keep the picture's arithmetic exact (a computed radius can trip its corner maths).
+  look.radius = std::max(1.0f, std::round(radius * 2) / 2);
   look.outlineWidth = outlineWidth;
   look.highlight = highlight;
   return engine::MakeRounded(e.GetRenderer(), look);
@@ -55,8 +56,10 @@ engine::RoundedPicture Rounded(engine::Engine& e, engine::Color fill, engine::Co
 
 Padlock::Padlock(engine::Engine& engine, float height) : Node("Padlock"), engine_(engine), height_(height) {
   size = {height * 0.8f, height};
-  shackle_ = &Add<engine::Panel>(nullptr, engine::Insets{}, "Shackle");
-  shackle_->size = {height * 0.5f, height * 0.6f};
+  shackle_ = &Add<engine::Image>();
+  shackle_->size = {height * 0.56f, height * 0.56f};
+  hollow_ = &shackle_->Add<engine::Image>(engine::MakeDisc(engine.GetRenderer(), palette::kInk, palette::kInk, 4, 0));
+  hollow_->size = {height * 0.24f, height * 0.24f};
   body_ = &Add<engine::Panel>(nullptr, engine::Insets{}, "Body");
   body_->size = {height * 0.78f, height * 0.56f};
   body_->position = {0, height * 0.2f};
@@ -69,8 +72,7 @@ Padlock::Padlock(engine::Engine& engine, float height) : Node("Padlock"), engine
 
 void Padlock::SetLocked(bool locked) {
   engine::Color metal = locked ? palette::kGold : engine::Color::Hex(0xc9c0d8);
-  auto ring = Rounded(engine_, engine::Color{1, 1, 1, 0}, palette::kInk, height_ * 0.24f, height_ * 0.16f, 0);
-  shackle_->SetTexture(ring.texture, ring.insets);
+  shackle_->SetTexture(engine::MakeDisc(engine_.GetRenderer(), metal, palette::kInk, 10, 3));
   // An open lock lifts its shackle and swings it aside.
   shackle_->position =
       locked ? engine::Vec2{0, -height_ * 0.12f} : engine::Vec2{height_ * 0.16f, -height_ * 0.26f};
@@ -93,18 +95,19 @@ StoneTile::StoneTile(engine::Engine& engine, std::string name, engine::Vec2 size
   this->size = size;
   sink = 2;
   float s = std::min(size.x, size.y);
-  auto backPicture = Rounded(engine, palette::kNight, palette::kInk, s * 0.18f, 2.5f, 0.08f);
-  back_ = &Add<engine::Panel>(backPicture.texture, backPicture.insets, "Back");
+  auto glow = Rounded(engine, palette::kGold, palette::kInk, s * 0.2f, 2, 0.3f);
+  selection_ = &Add<engine::Panel>(glow.texture, glow.insets, "Selection");
+  selection_->size = size + engine::Vec2{10, 10};
+  selection_->SetActive(false);
+  back_ = &Add<engine::Panel>(nullptr, engine::Insets{}, "Back");
   back_->size = size;
-  frame_ = &Add<engine::Panel>(nullptr, engine::Insets{}, "Frame");
-  frame_->size = size;
 
   gem_ = &Add<engine::Node>("Gem");
   gem_->position = {0, -s * 0.06f};
-  gemBody_ = &gem_->Add<engine::Panel>(nullptr, engine::Insets{}, "Body");
+  gemBody_ = &gem_->Add<engine::Image>();
   gemBody_->size = {s * 0.44f, s * 0.44f};
   gemBody_->rotation = 45;
-  gemFacet_ = &gem_->Add<engine::Panel>(nullptr, engine::Insets{}, "Facet");
+  gemFacet_ = &gem_->Add<engine::Image>();
   gemFacet_->size = {s * 0.22f, s * 0.22f};
   gemFacet_->rotation = 45;
   gemFacet_->position = {-s * 0.05f, -s * 0.05f};
@@ -143,10 +146,6 @@ StoneTile::StoneTile(engine::Engine& engine, std::string name, engine::Vec2 size
   caption_->anchor = {0.5f, 1};
   caption_->position = {0, -s * 0.15f};
 
-  auto ring = Rounded(engine, engine::Color{1, 1, 1, 0}, palette::kGold, s * 0.2f, 4, 0);
-  selection_ = &Add<engine::Panel>(ring.texture, ring.insets, "Selection");
-  selection_->size = size + engine::Vec2{6, 6};
-  selection_->SetActive(false);
   Show(look_);
 }
 
@@ -156,11 +155,10 @@ void StoneTile::Show(const StoneTileLook& look) {
   bool empty = style == nullptr;
   float s = std::min(size.x, size.y);
   engine::Color colour = RarityColor(look.rarity);
-  auto frame = Rounded(engine_, engine::Color{1, 1, 1, 0}, empty ? engine::Color::Hex(0x5a4a7a) : colour,
-                       s * 0.18f, empty ? 2.0f : style->frameWidth, 0);
-  frame_->SetTexture(frame.texture, frame.insets);
-  engine::Color backFill = empty ? palette::kNight : Lerp(palette::kNight, colour, 0.28f);
-  auto back = Rounded(engine_, backFill, palette::kInk, s * 0.18f, 2.5f, 0.08f);
+  // The frame is the back's outline: its colour and thickness follow the rarity.
+  engine::Color backFill = empty ? palette::kNight : Lerp(palette::kNight, colour, 0.22f);
+  auto back = Rounded(engine_, backFill, empty ? engine::Color::Hex(0x4a3a6a) : colour, s * 0.18f,
+                      empty ? 2.0f : style->frameWidth * std::clamp(s / 80, 0.6f, 1.4f), 0.06f);
   back_->SetTexture(back.texture, back.insets);
 
   int part = std::clamp(look.part, 0, 5);
@@ -177,12 +175,13 @@ void StoneTile::Show(const StoneTileLook& look) {
     // socket as a dark hollow.
     engine::Color body = empty ? palette::kInk : colour;
     auto bodyPicture = Rounded(engine_, body, palette::kInk, s * 0.07f, empty ? 0 : 2.5f, 0.3f);
-    gemBody_->SetTexture(bodyPicture.texture, bodyPicture.insets);
+    gemBody_->SetTexture(bodyPicture.texture);
     auto facet = Rounded(engine_, Lighter(colour, 0.55f), engine::Color{1, 1, 1, 0}, s * 0.04f, 0, 0.2f);
-    gemFacet_->SetTexture(facet.texture, facet.insets);
+    gemFacet_->SetTexture(facet.texture);
   }
 
-  markBack_->SetActive(!empty);
+  bool compact = s < 44;  // a slot in a part's row: the gem alone
+  markBack_->SetActive(!empty && !compact);
   if (!empty) {
     auto markPicture = Rounded(engine_, Darker(colour, 0.55f), palette::kInk, 6, 2, 0.1f);
     markBack_->SetTexture(markPicture.texture, markPicture.insets);
@@ -191,8 +190,9 @@ void StoneTile::Show(const StoneTileLook& look) {
   }
 
   bool icon = !empty && engine_.GetAssets().HasPicture(kPartIcons[part]);
-  partIcon_->SetActive(icon);
-  partLetter_->SetActive(!empty && !icon);
+  bool part_shown = look.showPart && !compact && !empty;
+  partIcon_->SetActive(icon && part_shown);
+  partLetter_->SetActive(part_shown && !icon);
   if (icon) partIcon_->SetPicture(engine_.GetAssets(), kPartIcons[part]);
   partLetter_->SetText(kPartLetters[part]);
 
@@ -204,7 +204,8 @@ void StoneTile::Show(const StoneTileLook& look) {
 
 void StoneTile::SetLocked(bool locked) {
   look_.locked = locked;
-  bool show = look_.showLock && look_.rarity >= 0;
+  // Tiles mark only locked stones; the detail's button shows both states.
+  bool show = look_.showLock && look_.rarity >= 0 && locked;
   lock_->SetActive(show);
   if (show) lock_->SetLocked(locked);
 }

@@ -23,7 +23,8 @@ class Padlock : public engine::Node {
  private:
   engine::Engine& engine_;
   float height_;
-  engine::Panel* shackle_;
+  engine::Image* shackle_;
+  engine::Image* hollow_;
   engine::Panel* body_;
   engine::Image* hole_;
 };
@@ -37,6 +38,8 @@ struct StoneTileLook {
   // The caption under the stone: the owned count, "NEW" (drawn in yellow), or nothing.
   std::string caption;
   bool isNew = false;
+  // Whether the part is marked too (lists that mix parts); small tiles never mark it.
+  bool showPart = false;
 };
 
 // One stone as every screen shows it: the gem of its part on a frame whose colour, thickness and
@@ -63,10 +66,9 @@ class StoneTile : public engine::Button {
   engine::Engine& engine_;
   StoneTileLook look_;
   engine::Panel* back_;
-  engine::Panel* frame_;
   engine::Node* gem_;
-  engine::Panel* gemBody_;
-  engine::Panel* gemFacet_;
+  engine::Image* gemBody_;
+  engine::Image* gemFacet_;
   engine::Image* gemPicture_;
   engine::Image* shine_;
   engine::Panel* markBack_;

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "core/gm.h"
+#include "engine/log.h"
+#include <nlohmann/json.hpp>
 
 namespace cardfort {
 
@@ -163,4 +165,25 @@ bool IsPresetUnlocked(int preset, int finishStage) {
 }
 
 }  // namespace equip
+}  // namespace cardfort
+
+namespace cardfort {
+
+EquipTables LoadEquipTables(const std::string& fileText) {
+  EquipTables tables;
+  try {
+    auto json = nlohmann::json::parse(fileText);
+    tables.equip_requiredPaper = json.value("equip_requiredPaper", std::vector<int>());
+    tables.equip_requiredCoin = json.value("equip_requiredCoin", std::vector<int>());
+    tables.equipPrm_Attack = json.value("equipPrm_Attack", std::vector<int>());
+    tables.equipPrm_HP = json.value("equipPrm_HP", std::vector<int>());
+  } catch (const nlohmann::json::exception& e) {
+    engine::LogWarning("[Equip] The equipment tables do not read: {}", e.what());
+  }
+  // A coin table shorter than the paper table would be read past its end.
+  if (tables.equip_requiredCoin.size() < tables.equip_requiredPaper.size())
+    tables.equip_requiredPaper.resize(tables.equip_requiredCoin.size());
+  return tables;
+}
+
 }  // namespace cardfort

@@ -70,3 +70,9 @@ bool IsPresetUnlocked(int preset, int finishStage);
 
 }  // namespace equip
 }  // namespace cardfort
+
+namespace cardfort {
+// Reads the equipment screen's tables (data/EquipManager.json); problems are logged and leave a table
+// short, which the level-up treats as the highest level.
+EquipTables LoadEquipTables(const std::string& fileText);
+}  // namespace cardfort

@@ -51,11 +51,13 @@ void EquipManager::BuildView() {
     auto& mark = ui::AddPanel(engine_, button, palette::kGold, {40, 6}, {0, 20});
     presetMarks_[b] = &mark;
     if (b >= 1) {
-      blockers_[b - 1] = &AddBlock(area, {96, 44}, at - Vec2{0, 22},
-                                   WithNumber(T(CollectionText::NeedToUnlock), kStageNotes[b - 1]));
+      blockers_[b - 1] = &AddBlock(area, {96, 44}, at,
+                                   WithNumber(T(CollectionText::StageShort), kStageNotes[b - 1]));
+      blockers_[b - 1]->Add<widgets::Padlock>(engine_, 18).position = {-36, 0};
     }
   }
-  blockers_[4] = &AddBlock(area, {width, 52}, {0, 0}, "");
+  blockers_[3] = &AddBlock(area, {0, 0}, {0, 0}, "");  // unused; kept so every blocker index exists
+  blockers_[4] = &AddBlock(area, {width, 52}, {0, 26}, "");
   blockers_[4]->tint.a = 0.2f;
   presetLabel_ = &ui::AddLabel(area, "", widgets::TextOf(18, palette::kGold, engine::Align::Start), {110, 40},
                                {16, 78}, kTopLeft);
@@ -74,44 +76,23 @@ void EquipManager::BuildView() {
   constexpr Vec2 kCard{164, 120};
   for (int part = 0; part < Part::Count; ++part) {
     Vec2 at{(part % 3 - 1) * 172.0f, 170 + (part / 3) * 128.0f};
-    auto& card = ui::AddButton(engine_, area, fmt::format("Equip_SelectEquipButton:{}", part), "",
-                               ButtonKind::Violet, kCard, at, kTop);
+    auto& mark = ui::AddPanel(engine_, area, palette::kGold, kCard + Vec2{12, 12}, at, kTop, 18);
+    auto& card = ui::AddButton(engine_, area, fmt::format("Equip_SelectEquipButton:{}", part), "", ButtonKind::Violet,
+                               kCard, at, kTop);
     card.onClick = [this, part] { Obj_SelectEquipButton(part); };
     PartCard& view = parts_[part];
     view.button = &card;
-    engine::RoundedLook ring;
-    ring.fill = engine::Color{1, 1, 1, 0};
-    ring.outline = engine::Color{1, 1, 1, 1};
-    ring.outlineWidth = 5;
-    ring.radius = 14;
-    ring.highlight = 0;
-    ring.shade = 0;
-    auto ringPicture = engine::MakeRounded(engine_.GetRenderer(), ring);
-    view.frame = &card.Add<engine::Panel>(ringPicture.texture, ringPicture.insets, "RarityFrame");
-    view.frame->size = kCard - Vec2{4, 8};
-    view.frame->position = {0, -3};
-    ui::AddLabel(card, gm_.ReturnPartsNameSTR(part), widgets::TextOf(18), {140, 26}, {0, -40});
-    view.level = &ui::AddLabel(card, "", widgets::TextOf(22, palette::kGold), {140, 30}, {0, -12});
+    view.mark = &mark;
+    // The frame rarity shows as a band in its colour under the part's name.
+    view.frame = &ui::AddPanel(engine_, card, engine::Color{1, 1, 1, 1}, {120, 8}, {0, -26}, {0.5f, 0.5f}, 4);
+    ui::AddLabel(card, gm_.ReturnPartsNameSTR(part), widgets::TextOf(18), {140, 26}, {0, -44});
+    view.level = &ui::AddLabel(card, "", widgets::TextOf(22, palette::kGold), {140, 30}, {0, -4});
     for (int i = 0; i < equip::kSlotsPerPart; ++i) {
       auto& slot = card.Add<widgets::StoneTile>(engine_, "Slot", Vec2{28, 28});
       slot.interactable = false;
       slot.position = {(i - 2) * 29.0f, 28};
       view.slots[i] = &slot;
     }
-    auto selection = engine::MakeRounded(engine_.GetRenderer(), [] {
-      engine::RoundedLook look;
-      look.fill = engine::Color{1, 1, 1, 0};
-      look.outline = palette::kGold;
-      look.outlineWidth = 4;
-      look.radius = 16;
-      look.highlight = 0;
-      look.shade = 0;
-      return look;
-    }());
-    auto& mark = card.Add<engine::Panel>(selection.texture, selection.insets, "Selected");
-    mark.size = kCard + Vec2{10, 6};
-    mark.position = {0, -2};
-    view.mark = &mark;
   }
 
   // The selected part's stones and the merge buttons.
@@ -126,7 +107,8 @@ void EquipManager::BuildView() {
   single.onClick = [this] { Button_SingleMarge_Open(); };
   float listTop = 420;
   float listHeight = std::max(200.0f, area.size.y - listTop - 6);
-  ui::AddPanel(engine_, area, engine::Color::Hex(0x2e2150), {476, listHeight + 8}, {0, listTop - 4}, kTop,
+  ui::AddPanel(engine_, area, engine::Color::Hex(0x2e2150), {484, listHeight + 8},
+               {0, listTop - 4 + (listHeight + 8) / 2}, kTop,
                16);
   stoneScroll_ = &ui::AddScroll(area, {476, listHeight}, {0, listTop}, kTop);
   stoneScroll_->pivot = {0.5f, 0};
@@ -141,10 +123,10 @@ void EquipManager::BuildView() {
   emptyListText_ =
       &ui::AddLabel(area, T(CollectionText::Stones) + " 0", widgets::TextOf(18, engine::Color::Hex(0xb8b0c8)),
                     {300, 40}, {0, listTop + 60}, kTop);
-  blockers_[5] = &AddBlock(area, {width, 264}, {0, 104}, "");
-  blockers_[6] = &AddBlock(area, {width, listHeight + 60}, {0, listTop - 40}, "");
-  blockers_[7] = &AddBlock(area, {width, 52}, {0, 52}, "");
-  copyLabel_ = &ui::AddLabel(area, "", widgets::TextOf(18, palette::kIce), {360, 70}, {-50, 140}, kTop);
+  blockers_[5] = &AddBlock(area, {width, 264}, {0, 236}, "");
+  blockers_[6] = &AddBlock(area, {width, listHeight + 60}, {0, listTop - 40 + (listHeight + 60) / 2}, "");
+  blockers_[7] = &AddBlock(area, {width, 52}, {0, 78}, "");
+  copyLabel_ = &ui::AddLabel(area, "", widgets::TextOf(18, palette::kIce), {340, 80}, {-70, 236}, kTop);
   copyLabel_->order = 21;
   auto& cancel = ui::AddButton(engine_, *blockers_[5], "CopyPresetsCancelButton", T(CollectionText::Cancel),
                                ButtonKind::Red, {120, 44}, {180, 0});
@@ -253,7 +235,7 @@ void EquipManager::BuildMergeWindows() {
   engine::Node& batch = batchMargeWindow_->Body();
   ui::AddLabel(batch, T(CollectionText::BatchUpgradeHint), ui::BodyText(17), {440, 70}, {0, 10}, kTop)
       .pivot = {0.5f, 0};
-  ui::AddPanel(engine_, batch, engine::Color::Hex(0x2e2150), {440, 170}, {0, 90}, kTop);
+  ui::AddPanel(engine_, batch, engine::Color::Hex(0x2e2150), {440, 170}, {0, 175}, kTop);
   batchText_ = &ui::AddLabel(batch, "", widgets::TextOf(22, palette::kGold), {420, 160}, {0, 175}, kTop);
   auto& toggle = ui::AddButton(engine_, batch, "BatchMarge_ToggleLegendOwned", "", ButtonKind::Grey,
                                {440, 54}, {0, 300}, kTop);
@@ -271,7 +253,7 @@ void EquipManager::BuildMergeWindows() {
   singleMargeWindow_->order = 110;
   engine::Node& single = singleMargeWindow_->Body();
   ui::AddLabel(single, T(CollectionText::SingleMergeHint), widgets::TextOf(16), {450, 28}, {0, 12}, kTop);
-  ui::AddPanel(engine_, single, engine::Color::Hex(0x2e2150), {460, 500}, {0, 30}, kTop);
+  ui::AddPanel(engine_, single, engine::Color::Hex(0x2e2150), {460, 500}, {0, 280}, kTop);
   singleScroll_ = &ui::AddScroll(single, {452, 492}, {0, 34}, kTop);
   singleScroll_->pivot = {0.5f, 0};
   for (int e = 0; e < kListEntries; ++e) {
