@@ -58,7 +58,8 @@ Padlock::Padlock(engine::Engine& engine, float height) : Node("Padlock"), engine
   size = {height * 0.8f, height};
   shackle_ = &Add<engine::Image>();
   shackle_->size = {height * 0.56f, height * 0.56f};
-  hollow_ = &shackle_->Add<engine::Image>(engine::MakeDisc(engine.GetRenderer(), palette::kInk, palette::kInk, 4, 0));
+  hollow_ = &shackle_->Add<engine::Image>(
+      engine::MakeDisc(engine.GetRenderer(), palette::kInk, palette::kInk, 4, 0));
   hollow_->size = {height * 0.24f, height * 0.24f};
   body_ = &Add<engine::Panel>(nullptr, engine::Insets{}, "Body");
   body_->size = {height * 0.78f, height * 0.56f};

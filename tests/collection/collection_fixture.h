@@ -98,7 +98,8 @@ inline void AddMonsters(DB& db) {
     }
     m.baseRange = {2, 2.5f, 3};
     m.baseATKBool_N = true;
-    m.iconSprite = {{fmt::format("monster/{:02}-0", kind)}, {fmt::format("monster/{:02}-1", kind)},
+    m.iconSprite = {{fmt::format("monster/{:02}-0", kind)},
+                    {fmt::format("monster/{:02}-1", kind)},
                     {fmt::format("monster/{:02}-2", kind)}};
     db.MD.push_back(m);
   }
@@ -118,7 +119,8 @@ inline void AddMonsters(DB& db) {
       s.levelUpDescription.push_back({"", ""});
     }
     s.baseRange = {3, 3, 3};
-    s.iconSprite = {{fmt::format("submon/{:02}-0", kind)}, {fmt::format("submon/{:02}-1", kind)},
+    s.iconSprite = {{fmt::format("submon/{:02}-0", kind)},
+                    {fmt::format("submon/{:02}-1", kind)},
                     {fmt::format("submon/{:02}-2", kind)}};
     db.subMD.push_back(s);
     Stage_EventDB stage;
@@ -166,7 +168,8 @@ class ScreenTest : public CollectionGMTest {
     text = std::make_unique<engine::TextRenderer>(display->GetRenderer(), engine::FindFonts());
     engine = std::make_unique<engine::Engine>(display->GetRenderer(), *assets, *text);
     engine->SetScreen(540, 960);
-    engine->Scenes().Register("HomeScene", [](engine::Engine& e) { return std::make_unique<engine::Scene>(e, "HomeScene"); });
+    engine->Scenes().Register(
+        "HomeScene", [](engine::Engine& e) { return std::make_unique<engine::Scene>(e, "HomeScene"); });
     engine->Scenes().Load("HomeScene");
     engine->RunFrame(engine::Engine::kFrameSeconds);
     CollectionLinks links;

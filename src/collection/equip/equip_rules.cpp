@@ -6,9 +6,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
 #include "core/gm.h"
 #include "engine/log.h"
-#include <nlohmann/json.hpp>
 
 namespace cardfort {
 

@@ -51,8 +51,8 @@ void EquipManager::BuildView() {
     auto& mark = ui::AddPanel(engine_, button, palette::kGold, {40, 6}, {0, 20});
     presetMarks_[b] = &mark;
     if (b >= 1) {
-      blockers_[b - 1] = &AddBlock(area, {96, 44}, at,
-                                   WithNumber(T(CollectionText::StageShort), kStageNotes[b - 1]));
+      blockers_[b - 1] =
+          &AddBlock(area, {96, 44}, at, WithNumber(T(CollectionText::StageShort), kStageNotes[b - 1]));
       blockers_[b - 1]->Add<widgets::Padlock>(engine_, 18).position = {-36, 0};
     }
   }
@@ -77,8 +77,8 @@ void EquipManager::BuildView() {
   for (int part = 0; part < Part::Count; ++part) {
     Vec2 at{(part % 3 - 1) * 172.0f, 170 + (part / 3) * 128.0f};
     auto& mark = ui::AddPanel(engine_, area, palette::kGold, kCard + Vec2{12, 12}, at, kTop, 18);
-    auto& card = ui::AddButton(engine_, area, fmt::format("Equip_SelectEquipButton:{}", part), "", ButtonKind::Violet,
-                               kCard, at, kTop);
+    auto& card = ui::AddButton(engine_, area, fmt::format("Equip_SelectEquipButton:{}", part), "",
+                               ButtonKind::Violet, kCard, at, kTop);
     card.onClick = [this, part] { Obj_SelectEquipButton(part); };
     PartCard& view = parts_[part];
     view.button = &card;
@@ -108,8 +108,7 @@ void EquipManager::BuildView() {
   float listTop = 420;
   float listHeight = std::max(200.0f, area.size.y - listTop - 6);
   ui::AddPanel(engine_, area, engine::Color::Hex(0x2e2150), {484, listHeight + 8},
-               {0, listTop - 4 + (listHeight + 8) / 2}, kTop,
-               16);
+               {0, listTop - 4 + (listHeight + 8) / 2}, kTop, 16);
   stoneScroll_ = &ui::AddScroll(area, {476, listHeight}, {0, listTop}, kTop);
   stoneScroll_->pivot = {0.5f, 0};
   for (int e = 0; e < kListEntries; ++e) {
