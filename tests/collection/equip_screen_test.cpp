@@ -1,3 +1,6 @@
+#include <fstream>
+#include <sstream>
+
 #include "collection/equip/equip_manager.h"
 #include "collection_fixture.h"
 
@@ -21,6 +24,10 @@ class EquipScreen : public ScreenTest {
     screen->HomeStartInit_Equip();
     Frames(2);
   }
+  void selectHood() {
+    screen->selectEquip = Part::Rod;
+    screen->HomeInit_Equip();
+  }
   EquipManager* screen = nullptr;
 };
 
@@ -31,6 +38,64 @@ TEST_F(EquipScreen, ShowsThePartsAndTheSelectedPartsStones) {
   Frames(10);
   Shot("equip-main");
   EXPECT_EQ(home.ready, std::vector<std::string>{"EquipManager"});
+}
+
+// Unequipping with no slot chosen leaves every slot as it was (it once wrote before the part's first slot).
+TEST_F(EquipScreen, UnequipWithoutAChosenSlotDoesNothing) {
+  gm->AddStone(2);
+  gm->SD.equipStoneBOX_SD[0] = 2;
+  selectHood();
+  std::vector<int> before = gm->SD.equipStoneBOX_SD;
+  screen->selectedEquipNum = -1;
+  screen->Button_UnEquipStone();
+  EXPECT_EQ(gm->SD.equipStoneBOX_SD, before);
+}
+
+// After a look at a slot's stone in the slot chooser, the list stone's window still equips its own stone.
+TEST_F(EquipScreen, AWindowActsOnTheStoneItShows) {
+  for (int id : {5000, 5001, 5002, 5003, 5004, 5005}) gm->AddStone(id);
+  for (int i = 0; i < 5; ++i) gm->SD.equipStoneBOX_SD[50 + i] = 5000 + i;
+  screen->selectEquip = Part::Boots;
+  screen->HomeInit_Equip();
+  Frames(2);
+  ASSERT_TRUE(Tap("StoneList_Select:5"));  // Boots kind 5, the only stone not equipped
+  ASSERT_TRUE(Tap("Button_EquipStoneCheck"));
+  Frames(10);
+  Shot("equip-chooser");
+  ASSERT_TRUE(Tap("StoneList_SelectEquipStoneButton:4"));  // looks at the stone in slot 4
+  EXPECT_EQ(gm->selectedStoneId, 5004);
+  ASSERT_TRUE(Tap("Button_EquipStone"));
+  EXPECT_EQ(gm->SD.equipStoneBOX_SD[54], 5005);
+  EXPECT_EQ(gm->SD.equipStoneBOX_SD[53], 5003);
+}
+
+TEST_F(EquipScreen, LevelsAPartWithPapersAndCoinsOrRefuses) {
+  gm->SD.equipPaperBOX_SD[0] = 5;
+  gm->SD.myMoney_Long = 99;
+  screen->Button_EquipUpgrade();
+  EXPECT_EQ(gm->SD.equipLevelBOX_SD[0], 0);
+  EXPECT_EQ(gm->SD.equipPaperBOX_SD[0], 5);
+  EXPECT_EQ(home.popUps.back(), context->texts.Get(CollectionText::NotEnough, gm->language));
+  gm->SD.myMoney_Long = 100;
+  ASSERT_TRUE(Tap("Equip_SelectEquipButton:0"));  // the selected part: opens its window
+  ASSERT_TRUE(Tap("Button_EquipUpgrade"));
+  EXPECT_EQ(gm->SD.equipLevelBOX_SD[0], 1);
+  EXPECT_EQ(gm->SD.equipPaperBOX_SD[0], 0);
+  EXPECT_EQ(gm->SD.myMoney_Long, 0);
+  Frames(10);
+  Shot("equip-part");
+}
+
+TEST(CollectionTexts, TheTableHasEveryNumberInBothLanguages) {
+  std::ifstream file(std::string(CARDFORT_ASSET_ROOT) + "/text/collection.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  CollectionTexts texts = CollectionTexts::Load(text.str());
+  ASSERT_EQ(texts.Size(), CollectionText::Count);
+  for (int n = 0; n < CollectionText::Count; ++n) {
+    EXPECT_FALSE(texts.Get(n, 0).empty()) << n;
+    EXPECT_FALSE(texts.Get(n, 1).empty()) << n;
+  }
 }
 
 }  // namespace
