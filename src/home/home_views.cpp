@@ -74,7 +74,7 @@ void HomeManager::SetPicture(Image& image, const std::string& picture) {
 
 widgets::Window& HomeManager::AddWindow(const std::string& name, const std::string& title, Vec2 windowSize) {
   auto& window = Add<widgets::Window>(engine_, name, title, windowSize);
-  window.order = 200;
+  window.order = 350;  // above the header and the bottom bar
   allWindows_.push_back(&window);
   return window;
 }

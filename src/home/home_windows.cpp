@@ -148,7 +148,7 @@ void HomeManager::BuildCalendarWindows() {
 }
 
 void HomeManager::BuildQuestWindow() {
-  questWindow = &AddWindow("questWindow", Text(HomeText::Quests), {510, 780});
+  questWindow = &AddWindow("questWindow", Text(HomeText::Quests), {510, 740});
   Node& body = questWindow->Body();
   const int kTabTexts[] = {HomeText::DailyTab, HomeText::AchievementTab, HomeText::PeriodTab};
   const int kTabBadges[] = {Badge::DailyTab, Badge::AchievementTab, Badge::PeriodTab};

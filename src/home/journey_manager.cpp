@@ -53,7 +53,7 @@ JourneyManager::JourneyManager(Engine& engine, HomeManager& home)
   emptyNote_->size = {440, 80};
 
   RoundedLook coverLook;
-  coverLook.fill = Color::Hex(0x120c22, 0.82f);
+  coverLook.fill = Color::Hex(0x120c22, 0.6f);
   coverLook.radius = 18;
   coverLook.highlight = 0;
   auto coverPicture = MakeRounded(engine.GetRenderer(), coverLook);
@@ -109,7 +109,7 @@ JourneyManager::JourneyManager(Engine& engine, HomeManager& home)
 
   paperWindow_ =
       &home.Add<widgets::Window>(engine, "j_WindowObjBOX:0", home.Text(HomeText::PaperStage), Vec2{480, 660});
-  paperWindow_->order = 200;
+  paperWindow_->order = 350;
   Node& body = paperWindow_->Body();
   paperLevel_ = &body.Add<Label>("", TextOf(22, palette::kGold), "j_TmpBOX:0");
   paperLevel_->size = {400, 30};
@@ -145,7 +145,7 @@ JourneyManager::JourneyManager(Engine& engine, HomeManager& home)
 
   featureWindow_ =
       &home.Add<widgets::Window>(engine, "HelpWindow", home.Text(HomeText::BossInfo), Vec2{460, 420});
-  featureWindow_->order = 200;
+  featureWindow_->order = 350;
   featureText_ = &featureWindow_->Body().Add<Label>("", TextOf(18), "HelpText");
   featureText_->size = {400, 300};
 }
