@@ -115,7 +115,8 @@ Game::~Game() {
 void Game::RegisterScenes() {
   engine_->Scenes().Register(TitleScene::kName,
                              [](engine::Engine& e) { return std::make_unique<TitleScene>(e); });
-  engine_->Scenes().Register(HomeScene::kName, [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
+  engine_->Scenes().Register(HomeScene::kName,
+                             [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
 }
 
 void Game::Frame(double realDt) {
