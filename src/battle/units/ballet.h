@@ -9,6 +9,10 @@
 #include "engine/node.h"
 #include "engine/step.h"
 
+namespace cardfort::engine {
+class Assets;
+}
+
 namespace cardfort {
 
 class Collider;
@@ -28,6 +32,7 @@ struct ShotTemplate {
   std::string bombPrefab;  // its own blast template
   int badType = -1;
   int attributeType = 0;
+  engine::Color colour{1, 1, 1, 1};  // the glow drawn while its picture is missing
 };
 
 // One pooled shot of a monster or a sub-monster: a straight bullet, a growing ring, a falling rock, a
@@ -37,7 +42,7 @@ class Ballet : public engine::Node {
  public:
   static constexpr engine::Vec2 kParked{0, -100};
 
-  explicit Ballet(const ShotTemplate& look);
+  Ballet(engine::Assets& assets, const ShotTemplate& look);
   ~Ballet() override;
 
   int num;
@@ -71,8 +76,8 @@ class Ballet : public engine::Node {
   void Ballet_07_M(std::int64_t power, engine::Vec2 position, engine::Vec2 vector, float angle);
   void Ballet_10_M(std::int64_t power, engine::Vec2 position, engine::Vec2 vector);
   void Ballet_11_F(std::int64_t power, engine::Vec2 position, engine::Vec2 vector);
-  void Ballet_SubMon(std::int64_t power, int badType, float badValue, engine::Vec2 position, engine::Vec2 vector,
-                     float angle);
+  void Ballet_SubMon(std::int64_t power, int badType, float badValue, engine::Vec2 position,
+                     engine::Vec2 vector, float angle);
   void Ballet_SubMon_11_Beam(std::int64_t power, engine::Vec2 position, engine::Vec2 vector);
 
   static engine::Vec2 RotateDirection(engine::Vec2 vector, float angleInDegrees);
@@ -101,6 +106,7 @@ class Ballet : public engine::Node {
   engine::Step Lingering(float lifetime, float period, engine::Vec2 parkAt);
   engine::Step ParkAfter(float seconds, engine::Vec2 parkAt);
 
+  engine::Assets& assets_;
   std::unique_ptr<Collider> collider_;
   engine::Node* picture_ = nullptr;
   engine::Vec2 drawnSize_;

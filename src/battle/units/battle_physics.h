@@ -40,7 +40,8 @@ class BattlePhysics {
 
   // The colliders of the mask's layers that overlap the circle or box, in the order of their bodies.
   std::vector<Collider*> OverlapCircle(engine::Vec2 centre, float radius, std::uint32_t mask);
-  std::vector<Collider*> OverlapBox(engine::Vec2 centre, engine::Vec2 size, float degrees, std::uint32_t mask);
+  std::vector<Collider*> OverlapBox(engine::Vec2 centre, engine::Vec2 size, float degrees,
+                                    std::uint32_t mask);
   // A zero-direction circle cast: the colliders touching the circle, nearest first.
   std::vector<Collider*> CircleCast(engine::Vec2 origin, float radius, std::uint32_t mask);
 
@@ -55,7 +56,7 @@ class BattlePhysics {
   Collider* ColliderOf(engine::BodyId body) const;
 
   engine::PhysicsWorld world_;
-  std::vector<Collider*> colliders_;   // by slot; null where one was removed
+  std::vector<Collider*> colliders_;  // by slot; null where one was removed
   std::vector<std::uint32_t> freeSlots_;
   std::vector<engine::Contact> enters_;
 };
@@ -76,6 +77,8 @@ class Collider {
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool Enabled() const { return enabled_; }
   void SetShape(engine::BodyShape shape);
+  // Forgets what it touches, so that everything it still touches is reported again.
+  void Retouch();
   const engine::BodyShape& Shape() const { return shape_; }
   // The box's centre in world units and its size scaled by the owner (for a box collider).
   engine::Vec2 WorldCentre() const;

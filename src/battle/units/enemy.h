@@ -13,6 +13,7 @@
 
 namespace cardfort::engine {
 class Animator;
+class Assets;
 class HumanoidRig;
 class Image;
 }  // namespace cardfort::engine
@@ -24,7 +25,6 @@ class Collider;
 class EnemyBallet;
 class EnemyFigure;
 class Monster;
-class Player;
 class UnitGauge;
 
 // Attack attributes (the index of Enemy::attributeMag) and status types (of Enemy::resistanceFloatBOX).
@@ -48,7 +48,7 @@ class Enemy : public engine::Node {
   static constexpr float kHoldTargetBelow = -4.3f;
 
   // `num` is the enemy kind (index of the enemy records).
-  Enemy(int num, const EnemyTemplate& look);
+  Enemy(engine::Assets& assets, int num, const EnemyTemplate& look);
   ~Enemy() override;
 
   // Template values.
@@ -77,7 +77,7 @@ class Enemy : public engine::Node {
   engine::Node* target = nullptr;
   bool targetIsMonster = false;
   Monster* monster = nullptr;
-  Player* player = nullptr;
+  engine::Node* player = nullptr;  // the lord's base
   EnemyBallet* balletScript = nullptr;
   engine::Node* chargeOBJ = nullptr;
   float hakiTime = 0;
@@ -143,7 +143,6 @@ class Enemy : public engine::Node {
   void RefreshEnemyColor();
 
  private:
-  enum class Intake { Rolled, Critical, StatusOnlyIfElement };
   std::int64_t Intake(std::int64_t damage, int badType, float badValue, int attributeType, bool critical,
                       bool applyStatus);
   std::int64_t ApplyDamage(std::int64_t damageINT, bool critical);
@@ -153,6 +152,9 @@ class Enemy : public engine::Node {
   void SetColours(engine::Color colour);
   engine::Vec2 TextPosition();
   void EndCharge();
+  void ShowCharge();
+  void ReadyShot();
+  engine::Vec2 AimPoint() const;
   void CancelAttack();
   void SetVelocity(engine::Vec2 velocity);
   void FaceBy(float x);
@@ -174,9 +176,9 @@ class Enemy : public engine::Node {
 
   std::unique_ptr<Collider> collider_;
   EnemyFigure* figure_ = nullptr;
+  engine::Assets& assets_;
   std::vector<engine::Color> colorBOX_, nowColorBOX_;
-  int flashes_ = 0;  // hit flashes running; the last to end restores the base colours
-  bool started_ = false;
+  engine::Vec2 velocity_{0, 0};
 };
 
 }  // namespace cardfort

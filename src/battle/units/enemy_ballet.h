@@ -9,6 +9,10 @@
 #include "engine/node.h"
 #include "engine/step.h"
 
+namespace cardfort::engine {
+class Assets;
+}
+
 namespace cardfort {
 
 class Collider;
@@ -20,7 +24,7 @@ class EnemyBallet : public engine::Node {
   static constexpr int kBeam = 106;
   static constexpr float kBeamReach = 9.2f;
 
-  explicit EnemyBallet(const EnemyShotTemplate& look);
+  EnemyBallet(engine::Assets& assets, const EnemyShotTemplate& look);
   ~EnemyBallet() override;
 
   int num;
@@ -42,6 +46,7 @@ class EnemyBallet : public engine::Node {
 
  private:
   engine::Step EnemyBeamCoroutine_106(std::uint32_t monsterLayer, std::uint32_t playerLayer);
+  std::vector<Collider*> OverlapBeam(std::uint32_t layerMask);
   void DamageMonstersInBeam_106(std::uint32_t monsterLayer);
   void DamagePlayerInBeam_106(std::uint32_t playerLayer);
 

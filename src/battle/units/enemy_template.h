@@ -47,7 +47,8 @@ struct EnemyShotTemplate {
   float speed = 4;
   bool directionRight = false;
   engine::Vec2 boxSize{0.25f, 0.4f};
-  float drawnHeight = 0.45f;
+  engine::Vec2 drawnSize{0.3f, 0.5f};
+  engine::Color colour{1, 0.8f, 0.4f, 1};  // the glow drawn when the picture is missing
 };
 
 }  // namespace cardfort

@@ -8,6 +8,10 @@
 #include "engine/node.h"
 #include "engine/step.h"
 
+namespace cardfort::engine {
+class Assets;
+}
+
 namespace cardfort {
 
 class Enemy;
@@ -29,7 +33,7 @@ class M_Bomb : public engine::Node {
  public:
   static constexpr engine::Vec2 kParked{0, -150};
 
-  explicit M_Bomb(const BlastTemplate& look);
+  M_Bomb(engine::Assets& assets, const BlastTemplate& look);
 
   float radius;
   float baseRadius;

@@ -6,18 +6,21 @@
 #include <vector>
 
 #include "battle/units/monster_template.h"
+#include "content/monster_db.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
 #include "engine/step.h"
 
 namespace cardfort::engine {
 class Animator;
+class Assets;
 class Image;
 }  // namespace cardfort::engine
 
 namespace cardfort {
 
-struct MonsterDB;
+// The angle, in degrees, of bullet j of a fan aimed along a vector whose x is dx.
+float FanAngle(float dx, int j);
 class Ballet;
 class Collider;
 class Effect;
@@ -37,7 +40,7 @@ class Monster : public engine::Node {
   using MonsterAction = void (Monster::*)();
   static constexpr int kKinds = 12;
 
-  Monster(const MonsterTemplate& look, int rank);
+  Monster(engine::Assets& assets, const MonsterTemplate& look, int rank);
   ~Monster() override;
 
   // Template values.
@@ -50,7 +53,7 @@ class Monster : public engine::Node {
   std::array<int, 4> voiceNumBOX;
   float hakiRcvMag;
   std::uint32_t targetLayer;
-  std::array<bool, 3> buffBoolBOX{};          // power buff, speed buff, shield
+  std::array<bool, 3> buffBoolBOX{};            // power buff, speed buff, shield
   std::array<engine::Node*, 2> buffUpObjBOX{};  // the effect shown while buff 0 or 1 runs
 
   // Run-time state.
@@ -197,6 +200,17 @@ class Monster : public engine::Node {
   engine::Step Coroutine_11_N();
   engine::Step Coroutine_11_F();
   engine::Step EmptySkill();
+  engine::Step MultiStrike(int hits, float spacing);
+  void MiniDraSalvo(std::int64_t power, int first, engine::Vec2 d, int evolution);
+  void GrowBuffMarkers(int type);
+  void NinjaStrikeSound();
+  void ChainStrike(Enemy& target, engine::Vec2 at, std::size_t index, std::int64_t power, float w,
+                   bool special);
+  bool MothShieldTurn(bool strictlyBelowOne);
+  std::int64_t KnightPower(std::int64_t base) const;
+
+  // The active enemies on the field, for the nearest-enemy search.
+  static std::vector<Enemy*> EnemiesOnField();
 
   // Fixtures and the factory place the pieces.
   const MonsterTemplate& Template() const { return look_; }
@@ -216,6 +230,7 @@ class Monster : public engine::Node {
   engine::Step BuffFinishCoroutine(int type);
   void Launch(engine::Step step);
 
+  engine::Assets& assets_;
   MonsterTemplate look_;
   std::unique_ptr<Collider> collider_;
   engine::Animator* animator_ = nullptr;

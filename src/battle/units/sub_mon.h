@@ -5,18 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "content/monster_db.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
 #include "engine/step.h"
 
 namespace cardfort::engine {
 class Animator;
+class Assets;
 class Image;
 }  // namespace cardfort::engine
 
 namespace cardfort {
 
-struct SubMonDB;
 class Ballet;
 class Enemy;
 class M_Bomb;
@@ -43,7 +44,7 @@ struct SubMonTemplate {
 // enemy within its radius, charges, fires a volley and waits out its cooldown.
 class SubMon : public engine::Node {
  public:
-  SubMon(const SubMonTemplate& look, int rank);
+  SubMon(engine::Assets& assets, const SubMonTemplate& look, int rank);
 
   int num;
   int rank;
@@ -89,6 +90,7 @@ class SubMon : public engine::Node {
 
  private:
   void Attack_F();
+  engine::Vec2 ChargePoint() const;
   void AttackWaitStart();
   void AttackWaitFinish();
   void ShowGauge();
@@ -100,6 +102,7 @@ class SubMon : public engine::Node {
   engine::Step Coroutine_Beam_11();
   engine::Step BuffFinishCoroutine(int type, float time);
 
+  engine::Assets& assets_;
   SubMonTemplate look_;
   engine::Animator* animator_ = nullptr;
   engine::Image* picture_ = nullptr;

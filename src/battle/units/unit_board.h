@@ -27,9 +27,9 @@ class UnitBoard {
   UnitBoard& operator=(const UnitBoard&) = delete;
 
   // The battle's clock and state.
-  virtual float BMDelta() const = 0;    // the last frame's scaled time, seconds
-  virtual float GameTime() const = 0;   // battle time, which runs only while the battle plays
-  virtual bool BattleAwakeTime() const = 0;  // the introduction runs: units stand still
+  virtual float BMDelta() const = 0;          // the last frame's scaled time, seconds
+  virtual float GameTime() const = 0;         // battle time, which runs only while the battle plays
+  virtual bool BattleAwakeTime() const = 0;   // the introduction runs: units stand still
   virtual bool EnemyInstantiate() const = 0;  // the enemy pool is being filled
   virtual int ClearWave() const = 0;
   virtual int PlayerLife() const = 0;
