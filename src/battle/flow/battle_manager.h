@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+#include "battle/flow/battle_screen.h"
 #include "battle/flow/battle_units.h"
 #include "content/card_data.h"
 #include "content/language_text.h"
+#include "content/stage_db.h"
+#include "core/battle_setup.h"
+#include "core/save_data.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
 #include "engine/step.h"
@@ -20,9 +25,29 @@ class Monster;
 class SubMon;
 class Enemy;
 class Player;
-class BattleHud;
 class BattleSounds;
-struct SceneTextTable;
+
+// Numbers of the battle scene's text table (assets/text/battle.json).
+struct BattleText {
+  enum : int {
+    Hint = 0,
+    FastHint = 1,
+    WaveClearTitle = 2,
+    BossTitle = 3,
+    VictoryTitle = 4,
+    DefeatTitle = 5,
+    RebornLabel = 6,
+    TutorialEnd = 7,
+    DoubleLabel = 8,
+    Count
+  };
+};
+
+// A random line of the lord with its voice clip.
+struct LordLine {
+  LanguageTextArea text;
+  SoundClip clip;
+};
 
 // The chances of card ranks B to G on a board, by band of cleared waves (editor data).
 struct WaveCardPerData {
@@ -43,7 +68,8 @@ struct WaveCardPerData {
 class BattleManager : public engine::Node {
  public:
   // Everything the controller needs from outside the scene.
-  BattleManager(GM& gm, BattleUnits& units, BattleSounds& sounds);
+  BattleManager(GM& gm, BattleUnits& units, BattleSounds& sounds, BattleSetupTables tables,
+                std::vector<LanguageTextArea> texts);
   ~BattleManager() override;
 
   static BattleManager* ins;
@@ -61,8 +87,8 @@ class BattleManager : public engine::Node {
   float gameTime = 0;  // battle time while playing
   int nowWave = 0, clearWave = 0, gameClearWave = 0;
   int playerLife = 3;
-  bool battleAwakeTimeBool = false;   // the introduction runs: units and the clock stand still
-  bool enemyInstantiateBool = false;  // the pool fills: a new enemy parks itself
+  bool battleAwakeTimeBool = false;         // the introduction runs: units and the clock stand still
+  bool enemyInstantiateBool = false;        // the pool fills: a new enemy parks itself
   std::array<float, 2> buffValueBOX{1, 1};  // [0] power factor, [1] speed factor
   std::array<Monster*, kMonsterSlots> monsterScriptBOX{};
   std::array<SubMon*, kSubMonSlots> subMonScriptBOX{};
@@ -159,7 +185,7 @@ class BattleManager : public engine::Node {
   int CardRankSelect_exceptingA_INT();
   bool CardSelect_List(int num, int rank);
   void SubMonCardSelect();
-  void CardWrite();
+  void CardWrite(const std::string& title, bool reRoll);
   void ReRollEdit();
   void B_SelectCard(int num);
   void CardApply(const CardData& data, int monNum);
@@ -202,8 +228,9 @@ class BattleManager : public engine::Node {
   std::array<int, 6> gameGetPaperBOX{};
   std::vector<int> gameGetStoneList;
   int getStar = 0;
-  bool rewardWritten = false;  // the loot is in the record; written at most once a battle
-  bool doubled = false;        // the double of this victory was taken
+  std::array<int, 2> getMonPaperNumBOX{};  // the two kinds that receive monster papers
+  bool rewardWritten = false;              // the loot is in the record; written at most once a battle
+  bool doubled = false;                    // the double of this victory was taken
 
   void gameGetRewardInit();
   void ChoicePaperBM(int suu);
@@ -253,11 +280,48 @@ class BattleManager : public engine::Node {
   // --- Screen: menu, fast-forward, background ---------------------------------------------------
   int startBgmNum = 0;
   bool menuOpen = false;
+  bool popUpOpen = false;
   void Menu_OpenButton();
   void Menu_CloseButton();
   void FastForward(bool down);
   void BackGroundSet();
   void ShowRange(int slot, bool down);
+  int backGround = 0;  // picture number of the field
+
+  // The units' rows and slots.
+  std::array<std::vector<int>, 3> posiListBOX;  // slots standing in the front, middle and back row
+  std::array<int, kMonsterSlots> monsterKindBOX{-1, -1, -1, -1, -1};
+  // Editor lines of the lord.
+  std::vector<LordLine> randomComment_, randomComment_Event_;
+  // Called once a battle is won (the profile upload).
+  std::function<void()> onVictory;
+
+  // The result being shown, and the menu's view of the loot so far.
+  const ResultView& Result() const { return result_; }
+  const ResultView& MenuLoot() const { return menuLoot_; }
+  void MonsterDamageOn();
+  void SubMonsterDamageOn();
+  engine::Step WinVoice();
+
+  // Bonus rewards of the battle; each is granted at once.
+  static constexpr int kRebornReward = 6, kDoubleReward = 7, kEnergyReward = 8, kReRollReward = 9;
+  void AskBonus(int kind);
+
+  // Result rows.
+  enum ResultRowIndex : int {
+    RowMonPaper0 = 0,
+    RowMonPaper1 = 1,
+    RowNewSubMon = 2,
+    RowSubMonPaper = 3,
+    RowCoin = 4,
+    RowExp = 5,
+    RowGem = 6,
+    RowStone0 = 7,
+    RowEquipPaper0 = 10,
+    kRewardRows = 16
+  };
+  // Pools of floating numbers.
+  enum NumberPool : int { kNumberEnemy = 0, kNumberCritical, kNumberMonster, kNumberHeal, kNumberWord };
 
   // Engine hooks.
   void Start() override;
@@ -265,8 +329,8 @@ class BattleManager : public engine::Node {
 
   GM& gm() { return gm_; }
   BattleUnits& units() { return units_; }
-  BattleHud* hud() { return hud_; }
-  void SetHud(BattleHud* hud) { hud_ = hud; }
+  BattleScreen* screen() { return screen_; }
+  void SetScreen(BattleScreen* screen) { screen_ = screen; }
   // Battle scene text n in the current language (its table's `n`th entry).
   std::string Lang(int n) const;
 
@@ -279,16 +343,55 @@ class BattleManager : public engine::Node {
   void SetPresentationTime(bool presentation);
   void OpenNextBoard();
   void VictoryIfDue();
+  void StartCountdown();
+  const StageBoss* StageBossAt(int i) const;
+  const Stage_EventDB* EventStage() const;
+  const StageDB* NormalStage() const;
+  bool AllBossesDead() const;
+  bool SubMonPlaced(int kind) const;
+  engine::Step ReleaseFrom(int wave, float progress, bool resumed);
+  engine::Step SliderCheck();
+  void HideIntroFigures();
+  void RestoreTutorialRecord();
+  CardFace FaceOf(int id, bool sub);
+  void ShowBoard(const std::string& title, bool reRoll);
+  void ShowBoardAgain();
+  std::vector<int> PriorityPlaces(const std::vector<int>& targets, bool newMonsterOnly, int priority) const;
+  int AutoPriorityMonster(const std::vector<int>& targets, const char* message);
+  bool ImmuneBossType(int kind) const;
+  void CommentPlace();
+  bool SayStageLine();
+  engine::Step CommentBubbleHide(bool special, int number);
 
   GM& gm_;
   BattleUnits& units_;
   BattleSounds& sounds_;
-  BattleHud* hud_ = nullptr;
+  BattleSetupTables tables_;
+  std::vector<LanguageTextArea> texts_;
+  BattleScreen* screen_ = nullptr;
   engine::StepRef coroutine_;      // the running release
   engine::StepRef autoCoroutine_;  // the running automatic choice
-  int pendingBossBoards_ = 0;      // boss picks waiting for the board in front of them
-  std::vector<int> pendingBossRanks_;
-  bool tutorialLeaving_ = false;
+  // Boards waiting for the one in front of them: a wave's, or a boss's by its chest rank.
+  static constexpr int kWaveBoard = -1;
+  std::vector<int> pendingBoards_;
+  bool boardIsBoss_ = false;
+  std::string boardTitle_;
+  std::string reRollText_;
+  int chestCards_ = 0;
+  ResultView result_, menuLoot_;
+  std::array<ResultRow, 3> stoneRows_{};
+  bool newSubMonRow_ = false;
+  Sprite newSubMonIcon_;
+  bool reBattleShown_ = false;
+  bool leaving_ = false;
+  bool tutorialLeaving_ = false, tutorialDone_ = false;
+  std::vector<Enemy*> introFigures_;
+  // The real record while the tutorial battle borrows it.
+  SaveData realRecord_;
+  bool recordBorrowed_ = false, realFastChoice_ = false, realAutoSave_ = true, savesAllowedBefore_ = true;
+  int commentNumber_ = 0;
+  engine::Vec2 commentAt_{-1.5f, -5.5f};
+  bool commentMirrored_ = false;
 };
 
 }  // namespace cardfort

@@ -68,6 +68,11 @@ class BattleUnits {
   virtual void HideIntroFigure(Enemy& figure) = 0;
   // The lord's aura wave touched the enemy.
   virtual void MaouHakiRcv(Enemy& unit, float time, float knockBack) = 0;
+  // The enemies and monsters that a circle touches now (the lord's aura wave).
+  virtual void TouchedByCircle(engine::Vec2 centre, float radius, std::vector<Enemy*>& enemies,
+                               std::vector<Monster*>& monsters) = 0;
+  virtual engine::Vec2 PositionOf(const Monster& unit) const = 0;
+  virtual engine::Vec2 PositionOf(const SubMon& unit) const = 0;
   // Damage factor per attack attribute (none, fire, thunder, ice, earth) of an enemy template.
   virtual std::vector<float> AttributeMag(const ObjectTemplate& prefab) const = 0;
 
