@@ -1,13 +1,46 @@
 #include "app/game.h"
 
+#include "content/content_loader.h"
+#include "core/gm.h"
+#include "core/gm_config.h"
+#include "core/hooks.h"
+#include "core/option_window.h"
+#include "core/sound_manager.h"
 #include "engine/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "title/title_scene.h"
+#include "widgets/toast.h"
 
 namespace cardfort {
+
+// Tells the core which scene is showing.
+class Game::SceneNames : public Scenes {
+ public:
+  explicit SceneNames(engine::Engine& engine) : engine_(engine) {}
+  std::string ActiveSceneName() override { return engine_.Scenes().CurrentName(); }
+
+ private:
+  engine::Engine& engine_;
+};
+
+namespace {
+
+// Keeps the game manager running across every scene: its first frame, its frames, and its save
+// when the app goes to the background.
+class ManagerNode : public engine::Node {
+ public:
+  explicit ManagerNode(GM& gm) : Node("GM"), gm_(gm) {}
+  void Start() override { gm_.FirstFrame(); }
+  void Update(float) override { gm_.Update(); }
+
+ private:
+  GM& gm_;
+};
+
+}  // namespace
 
 Game::Game(GameOptions options) : options_(std::move(options)) {
   config_ = Config::Load(options_.assetRoot / "settings.json", options_.dataDir / "settings.json");
@@ -29,12 +62,49 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
   engine_ = std::make_unique<engine::Engine>(display_->GetRenderer(), *assets_, *text_);
   engine_->SetScreen(display_->PixelWidth(), display_->PixelHeight());
 
+  MakeGameManager();
   RegisterScenes();
+  // The first scene stands before the first frame, so the game manager wakes up inside it.
   engine_->Scenes().Load(TitleScene::kName);
+  engine_->Scenes().ApplyPending(*engine_);
+}
+
+void Game::MakeGameManager() {
+  ContentReport report;
+  Content content = LoadContent(options_.assetRoot, report);
+  GMConfig gmConfig;
+  LoadGMConfig(options_.assetRoot, gmConfig, report);
+  if (!report.issues.empty()) {
+    const ContentIssue& first = report.issues.front();
+    throw engine::MissingAsset("the game's content is broken: " + first.file + " " + first.entry + ": " +
+                               first.message + " (cardfort-content-check lists every problem)");
+  }
+  gmConfig.dataFolder = options_.dataDir;
+  gmConfig.EncryptionPassword = config_.savePassword;
+  gmConfig.AutoSaveOnPauseQuit = config_.AutoSaveOnPauseQuit;
+  gmConfig.debugMode = config_.debugMode;
+  gmConfig.testMode = config_.testMode;
+  gmConfig.lowMode = config_.lowMode;
+  gmConfig.debugScreenShot = config_.debugScreenShot;
+  gm_ = std::make_unique<GM>(std::move(gmConfig), std::move(content));
+  sceneNames_ = std::make_unique<SceneNames>(*engine_);
+  gm_->hooks.scenes = sceneNames_.get();
+  sound_ = std::make_unique<SoundManager>(gm_->soundDB, options_.assetRoot / "music",
+                                          options_.assetRoot / "sound");
+  gm_->hooks.sounds = sound_.get();
+  gm_->commentHost = &engine_->Scenes().Persistent().Add<ManagerNode>(*gm_);
+  gm_->popUpTextObj = &engine_->Scenes().Persistent().Add<widgets::Toast>(*engine_);
+  auto& optionView = engine_->Scenes().Persistent().Add<OptionWindowView>(*engine_, gm_->optionSTR);
+  options_window_ = std::make_unique<OptionWindow>(*gm_, optionView, gm_->optionSTR);
+  gm_->optionWindow = options_window_.get();
 }
 
 Game::~Game() {
+  if (gm_) gm_->optionWindow = nullptr;
+  options_window_.reset();
   engine_.reset();
+  sound_.reset();
+  gm_.reset();
   text_.reset();
   assets_.reset();
   display_.reset();
@@ -59,8 +129,11 @@ void Game::Frame(double realDt) {
 }
 
 void Game::Quit() {
+  if (quit_) return;
+  quit_ = true;
   engine::LogInfo("[App] Quit.");
   quitRequested_ = true;
+  gm_->OnApplicationQuit();
 }
 
 void Game::Pause() {
@@ -68,6 +141,7 @@ void Game::Pause() {
   paused_ = true;
   audio_->SetPaused(true);
   engine::LogInfo("[App] Paused.");
+  gm_->OnApplicationPause();
 }
 
 void Game::Resume() {

@@ -11,6 +11,10 @@
 
 namespace cardfort {
 
+class GM;
+class SoundManager;
+class OptionWindow;
+
 namespace engine {
 class AudioDevice;
 class Assets;
@@ -48,10 +52,13 @@ class Game {
   engine::Display& Display() { return *display_; }
   engine::AudioDevice& Audio() { return *audio_; }
   const Config& Settings() const { return config_; }
+  GM& Manager() { return *gm_; }
   const GameOptions& Options() const { return options_; }
 
  private:
   void RegisterScenes();
+  void MakeGameManager();
+  class SceneNames;
 
   GameOptions options_;
   Config config_;
@@ -60,8 +67,13 @@ class Game {
   std::unique_ptr<engine::Assets> assets_;
   std::unique_ptr<engine::TextRenderer> text_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<SceneNames> sceneNames_;
+  std::unique_ptr<GM> gm_;
+  std::unique_ptr<SoundManager> sound_;
+  std::unique_ptr<OptionWindow> options_window_;
   bool quitRequested_ = false;
   bool paused_ = false;
+  bool quit_ = false;
 };
 
 }  // namespace cardfort

@@ -91,11 +91,10 @@ void GM::DataSave() {
 }
 
 std::string GM::EncodeRecord() {
-  nlohmann::ordered_json document = nlohmann::ordered_json::object();
-  document[kRecordKey] = SaveDataToJson(SD);
-  document[kVersionKey] = std::string(kAppVersion);
-  return EncodeSaveFile(document.dump(), SaveFileOptions{UseCompression, UseEncryption,
-                                                         UseEncryption ? EncryptionPassword : ""});
+  std::string document = std::string("{\"") + kRecordKey + "\":" + SaveDataToJsonText(SD) + ",\"" +
+                         kVersionKey + "\":\"" + std::string(kAppVersion) + "\"}";
+  return EncodeSaveFile(
+      document, SaveFileOptions{UseCompression, UseEncryption, UseEncryption ? EncryptionPassword : ""});
 }
 
 void GM::DataSave_Play() {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <type_traits>
 
+#include <fmt/format.h>
+
 namespace cardfort {
 namespace {
 
@@ -93,6 +95,58 @@ class Writer {
   }
 };
 
+// Writes the record as text without building a document first; the maps alone would cost a
+// quadratic number of key comparisons in an ordered document.
+class TextWriter {
+ public:
+  std::string text = "{";
+
+  template <typename T>
+  void operator()(const char* name, const T& field) {
+    if (text.size() > 1) text += ',';
+    text += '"';
+    text += name;
+    text += "\":";
+    Value(field);
+  }
+
+ private:
+  void Value(bool value) { text += value ? "true" : "false"; }
+  void Value(int value) { fmt::format_to(std::back_inserter(text), "{}", value); }
+  void Value(int64_t value) { fmt::format_to(std::back_inserter(text), "{}", value); }
+  void Value(const std::string& value) {
+    text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+  void Value(const PendingPresent& value) {
+    text += "{\"itemId\":";
+    Value(value.itemId);
+    text += ",\"message\":";
+    Value(value.message);
+    text += '}';
+  }
+  template <typename T>
+  void Value(const std::vector<T>& values) {
+    text += '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (i > 0) text += ',';
+      Value(static_cast<T>(values[i]));
+    }
+    text += ']';
+  }
+  template <typename V>
+  void Value(const InsertionMap<int, V>& map) {
+    text += '{';
+    bool first = true;
+    map.ForEach([&](int key, const V& item) {
+      if (!first) text += ',';
+      first = false;
+      fmt::format_to(std::back_inserter(text), "\"{}\":", key);
+      Value(item);
+    });
+    text += '}';
+  }
+};
+
 class Reader {
  public:
   Reader(const Json& document, std::vector<std::string>& problems)
@@ -134,6 +188,13 @@ Json SaveDataToJson(const SaveData& record) {
   Writer writer;
   VisitSaveFields(writer, record);
   return std::move(writer.document);
+}
+
+std::string SaveDataToJsonText(const SaveData& record) {
+  TextWriter writer;
+  VisitSaveFields(writer, record);
+  writer.text += '}';
+  return std::move(writer.text);
 }
 
 SaveData SaveDataFromJson(const Json& document, std::vector<std::string>& problems) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/gm.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -28,6 +29,8 @@ class ScreenTap : public Button {
 }  // namespace
 
 TitleScene::TitleScene(Engine& engine) : Scene(engine, kName) {
+  // The settings are read whenever the title starts.
+  if (GM::ins != nullptr) GM::ins->GMInit();
   Assets& assets = engine.GetAssets();
   if (assets.HasPicture("bg/title")) {
     auto& back = Add<Image>(assets, "bg/title", "Background");

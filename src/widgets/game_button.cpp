@@ -53,7 +53,7 @@ GameButton::GameButton(engine::Engine& engine, std::string name, std::string tex
   face_->size = size;
   content_ = &Add<engine::Node>("Content");
   content_->size = {size.x - 16, size.y - lip_ - 6};
-  content_->position = {0, -lip_ / 2};
+  content_->position = {0, -lip_ / 2 - 2};
   engine::TextStyle style = TextOf(textSize, LookOf(kind).text);
   if (kind == ButtonKind::Gold) style.outline = engine::Color::Hex(0xfff3d6, 0.0f), style.outlineWidth = 0;
   label_ = &content_->Add<engine::Label>(std::move(text), style, "Label");
@@ -102,7 +102,7 @@ void GameButton::Restyle() {
 }
 
 void GameButton::PressChanged(bool pressed) {
-  content_->position.y = -lip_ / 2 + (pressed ? sink : 0);
+  content_->position.y = -lip_ / 2 - 2 + (pressed ? sink : 0);
   Restyle();
 }
 

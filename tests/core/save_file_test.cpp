@@ -5,7 +5,10 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "core/save_file_format.h"
+#include "core/save_json.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/file_steps.h"
 #include "gm_fixture.h"
@@ -277,6 +280,28 @@ TEST_F(SaveFile, DeletingRemovesTheFilesAndStartsANewRecord) {
   EXPECT_EQ(gm->SD.myJem, 0);
   EXPECT_EQ(gm->SD.subMonNumBOX_SD[0], kNoSubMonster);
   EXPECT_TRUE(gm->SDLoadFin);
+}
+
+}  // namespace
+}  // namespace cardfort::testing
+
+namespace cardfort::testing {
+namespace {
+
+TEST(SaveDocument, TheFastTextIsTheSameDocumentAndSurvivesBrokenText) {
+  SaveData record;
+  record.playerNameSD = "name \"quoted\"\n\xff";  // ends in a byte that is no UTF-8
+  record.stoneInventory[4100] = 2;
+  record.stoneInventory[7] = 1;
+  record.pendingPresents = {{3399999, "石"}};
+  auto fast = nlohmann::ordered_json::parse(SaveDataToJsonText(record));
+  record.playerNameSD = "name \"quoted\"\n\xef\xbf\xbd";
+  EXPECT_EQ(fast, SaveDataToJson(record));
+  std::vector<std::string> problems;
+  SaveData back = SaveDataFromJson(fast, problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(back.stoneInventory.Keys(), (std::vector<int>{4100, 7}));
+  EXPECT_EQ(back.pendingPresents, record.pendingPresents);
 }
 
 }  // namespace

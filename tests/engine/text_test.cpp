@@ -35,6 +35,8 @@ TEST(Utf8, SixteenBitLimitsNeverCutACharacter) {
   EXPECT_EQ(Utf16Length(name), 5u);
   EXPECT_EQ(TruncateUtf16(name, 3), "ab");
   EXPECT_EQ(TruncateUtf16(name, 4), "ab\xf0\x9f\x98\x80");
+  EXPECT_EQ(TruncateUtf16("\xe9\xad\x94\xe7\x8e\x8b\xe3\x81\x95\xe3\x81\xbe", 3),
+            "\xe9\xad\x94\xe7\x8e\x8b\xe3\x81\x95");  // 魔王さま keeps 魔王さ
   EXPECT_EQ(DropLastCharacter("\xe9\xad\x94\xe7\x8e\x8b"), "\xe9\xad\x94");
 }
 

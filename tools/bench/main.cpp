@@ -1,0 +1,141 @@
+// cardfort-bench: measures the game's costly operations, one "name: value" a line.
+//
+// save_vs_floor: one save of a late-game record, over the least a save can cost: the same document
+// compressed, sealed, written, synced and renamed, with one backup copy, measured in the same run.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "core/gm.h"
+#include "core/save_file_format.h"
+#include "core/save_json.h"
+#include "engine/log.h"
+#include "engine/storage/atomic_file.h"
+
+namespace {
+
+using namespace cardfort;
+using Clock = std::chrono::steady_clock;
+
+class BenchBackend : public Backend {
+ public:
+  std::string GetServerTimeSTR() override { return "2026-09-20T08:15:00Z"; }
+  bool ServerTimeReady() override { return true; }
+  void SendEvent_FinishChapter(int) override {}
+  void DeletePlayFabData(std::function<void()>, std::function<void(std::string)>) override {}
+};
+
+StoneDB LateGameCatalogue() {
+  StoneDB catalogue;
+  for (auto* part : {&catalogue.stoneData_Rod, &catalogue.stoneData_Hand, &catalogue.stoneData_Ring,
+                     &catalogue.stoneData_Hood, &catalogue.stoneData_Mantle, &catalogue.stoneData_Boots}) {
+    for (int kind = 0; kind < 30; ++kind) {
+      StoneData data;
+      data.value = data.value2 = std::vector<float>(7, 1.0f);
+      data.bool_Oparts = data.bool_God = kind % 3 == 0;
+      part->push_back(data);
+    }
+  }
+  return catalogue;
+}
+
+// A player far into the game: every kind levelled, a full inventory, presents and history.
+void FillLateGame(SaveData& sd) {
+  sd.playerNameSD = "魔王さま";
+  sd.playerLevelSD = 80;
+  sd.myMoney_Long = 987'654'321'000;
+  std::fill(sd.monLevelBOX_SD.begin(), sd.monLevelBOX_SD.end(), 60);
+  std::fill(sd.subMonLevelBOX_SD.begin(), sd.subMonLevelBOX_SD.end(), 40);
+  for (int part = 0; part < 6; ++part) {
+    for (int rarity = 0; rarity < 7; ++rarity) {
+      for (int kind = 0; kind < 30; ++kind) {
+        if (rarity >= 5 && kind % 3 != 0) continue;
+        int id = part * 1000 + rarity * 100 + kind;
+        sd.stoneInventory[id] = (id * 7) % 40 + 1;
+        sd.stoneObtainedHistory[id] = true;
+      }
+      sd.stoneLockInventory[part * 1000 + rarity] = true;
+    }
+  }
+  for (int preset = 1; preset <= 8; ++preset) {
+    auto& slots = *sd.PresetArray(preset);
+    for (int i = 0; i < 60; ++i) slots[i] = i % 10 < 5 ? (i / 10) * 1000 + 400 + (i + preset) % 30 : kNoStone;
+  }
+  for (int i = 0; i < 40; ++i) {
+    sd.presentItemID.push_back(2000000 + i * 100);
+    sd.presentMsg.push_back(fmt::format("ログインボーナス {}日目\nLogin bonus day {}", i, i));
+    sd.presentDeleteTime.push_back(20260926);
+    sd.queuedPresentKeys.push_back(fmt::format("event-reward:{}", i));
+  }
+}
+
+double MedianMs(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  return samples[samples.size() / 2];
+}
+
+template <typename F>
+double Measure(int rounds, F work) {
+  std::vector<double> samples;
+  for (int i = 0; i < rounds; ++i) {
+    auto start = Clock::now();
+    work();
+    samples.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return MedianMs(samples);
+}
+
+}  // namespace
+
+int main() {
+  engine::SetLogLevel(engine::LogLevel::Warning);
+  auto folder = std::filesystem::temp_directory_path() / fmt::format("cardfort-bench-{}", ::getpid());
+  std::filesystem::create_directories(folder);
+
+  BenchBackend backend;
+  GMConfig config;
+  config.dataFolder = folder;
+  config.EncryptionPassword = "bench password";
+  Content content;
+  content.stoneDB = LateGameCatalogue();
+  double saveMs = 0, floorMs = 0;
+  {
+    GM gm(config, std::move(content));
+    gm.hooks.PF = &backend;
+    gm.GMInit();
+    gm.InitSaveDataIfNeeded();
+    gm.TitleInitFinish(InitStep::VersionChecked);
+    FillLateGame(gm.SD);
+    gm.DataSave();  // warms the key and the files
+
+    constexpr int kRounds = 41;
+    saveMs = Measure(kRounds, [&] { gm.DataSave(); });
+
+    nlohmann::ordered_json document;
+    document["SD"] = SaveDataToJson(gm.SD);
+    document["AppVersion"] = "1.035";
+    const std::string text = document.dump();
+    if (std::getenv("CARDFORT_BENCH_DETAIL") != nullptr) {
+      fmt::print("document_bytes: {}\n", text.size());
+      fmt::print("json_ms: {:.3f}\n", Measure(kRounds, [&] { (void)SaveDataToJsonText(gm.SD); }));
+      fmt::print("gzip_ms: {:.3f}\n", Measure(kRounds, [&] { (void)GzipCompress(text); }));
+    }
+    const std::string header = std::string("CFSAVE") + char(1) + char(3);
+    floorMs = Measure(kRounds, [&] {
+      std::string bytes = header + Seal(GzipCompress(text), header, config.EncryptionPassword);
+      engine::WriteFileAtomically(folder / "floor.es3", bytes);
+      engine::WriteFileAtomically(folder / "floor.es3.bk", bytes);
+    });
+  }
+  std::filesystem::remove_all(folder);
+  fmt::print("save_ms: {:.3f}\n", saveMs);
+  fmt::print("save_floor_ms: {:.3f}\n", floorMs);
+  fmt::print("save_vs_floor: {:.2f}\n", saveMs / floorMs);
+  return 0;
+}
