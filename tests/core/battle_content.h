@@ -27,6 +27,7 @@ inline MonsterDB TestMonster(int kind) {
   r.basePWSpecial.assign(kTestLevels, 1.5f);
   r.baseBadValue.assign(kTestLevels, 1.0f);
   r.monRankUpLevel = {10, 20};
+  r.requiredExp.assign(kTestLevels - 1, 10);
   r.iconSprite = {{"monster/" + std::to_string(kind) + "-0"}, {"monster/x-1"}, {"monster/x-2"}};
   r.prefab = {{"monster"}, {"monster"}, {"monster"}};
   // Card 0 adds the monster; cards 1 and 2 are ranks B and G; card 3 is open from level 5.
@@ -53,6 +54,7 @@ inline SubMonDB TestSubMon(int kind) {
   r.basePWSpecial.assign(kTestLevels, 1.0f);
   r.baseBadValue.assign(kTestLevels, 0.5f);
   r.monRankUpLevel = {10, 20};
+  r.requiredExp.assign(kTestLevels - 1, 10);
   r.iconSprite = {{"submon/0-0"}, {"submon/0-1"}, {"submon/0-2"}};
   r.prefab = {{"submon"}, {"submon"}, {"submon"}};
   r.CD.resize(4);

@@ -18,6 +18,21 @@ class BattleGMTest : public ::testing::Test {
   void SetUp() override { Make(StoneDB{}); }
   void TearDown() override { gm.reset(); }
 
+  // A second run on the same folder (as after a kill), loading what the first saved.
+  bool Restart() {
+    gm.reset();
+    gm = std::make_unique<GM>(Config(), Content{TestDB(), StoneDB{}, {}, {}});
+    gm->GMInit();
+    gm->TitleInitFinish(InitStep::VersionChecked);
+    return gm->DataLoad();
+  }
+  GMConfig Config() {
+    GMConfig config;
+    config.dataFolder = folder.path();
+    config.EncryptionPassword = "test password";
+    return config;
+  }
+
   // Remakes the game manager with `stones` as the catalogue (Rod stones only).
   void Make(StoneDB stones) {
     gm.reset();

@@ -256,6 +256,11 @@ void BattleManager::Pause() {
 }
 
 void BattleManager::ReStart() {
+  // Before the start only the introduction runs, at its own speed.
+  if (!started && !HoldsBattle()) {
+    if (GetEngine() != nullptr) GetEngine()->SetTimeScale(1);
+    return;
+  }
   if (!CanRun()) return;
   if (GetEngine() != nullptr) GetEngine()->SetTimeScale(BattleSpeed());
   if (!enemyBorn_ing) {
