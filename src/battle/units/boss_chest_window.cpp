@@ -20,8 +20,8 @@ constexpr engine::Vec2 kCardSize{150, 210};
 constexpr float kCardGap = 12;
 constexpr int kCardsPerRow = 3;
 // The frame of a card by its rank, A to G.
-constexpr engine::Color kRankFrames[] = {palette::kGreen, palette::kBlue,  palette::kViolet, palette::kRed,
-                                         palette::kGold,  palette::kIce, palette::kCream};
+constexpr engine::Color kRankFrames[] = {palette::kGreen, palette::kBlue, palette::kViolet, palette::kRed,
+                                         palette::kGold,  palette::kIce,  palette::kCream};
 
 // Where the card in `slot` lies: the chest ranks fill consecutive slots, laid out three to a row
 // below the chest.

@@ -16,11 +16,11 @@ struct MonsterTemplate {
   float uniqueValue = 1;
   std::array<int, 4> voiceNumBOX{0, 1, 2, 3};  // down, victory, attack, second attack and dodge
   float hakiRcvMag = 1;
-  std::string picture;                     // under art/
+  std::string picture;                         // under art/
   std::string effectPrefab_N, effectPrefab_M;  // effect template names
-  std::string balletPrefab;                // shot template name
-  std::string bombPrefab;                  // blast template name
-  float height = 1.2f;             // drawn height in world units
+  std::string balletPrefab;                    // shot template name
+  std::string bombPrefab;                      // blast template name
+  float height = 1.2f;                         // drawn height in world units
   float bodyRadius = 0.35f;
 };
 

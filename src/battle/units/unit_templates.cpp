@@ -92,9 +92,9 @@ struct ShotShape {
 };
 // Monster shots by owner kind: bullet, fire, ring, rock, cold field, bolt, chain spark, wave, beam.
 constexpr ShotShape kMonsterShotShapes[] = {
-    {0, {0.25f, 0.25f}, {0.5f, 0.3f}}, {2, {0.35f, 0.35f}, {0.6f, 0.4f}},  {3, {1, 1}, {1, 1}},
-    {5, {0.6f, 0.6f}, {0.7f, 0.7f}},   {6, {2, 2}, {2.2f, 2.2f}},          {7, {0.25f, 0.5f}, {0.7f, 0.35f}},
-    {8, {0.3f, 0.3f}, {0.4f, 0.4f}},   {10, {1.2f, 0.4f}, {1.3f, 0.6f}},   {11, {0.4f, 18.4f}, {18.4f, 0.5f}},
+    {0, {0.25f, 0.25f}, {0.5f, 0.3f}}, {2, {0.35f, 0.35f}, {0.6f, 0.4f}}, {3, {1, 1}, {1, 1}},
+    {5, {0.6f, 0.6f}, {0.7f, 0.7f}},   {6, {2, 2}, {2.2f, 2.2f}},         {7, {0.25f, 0.5f}, {0.7f, 0.35f}},
+    {8, {0.3f, 0.3f}, {0.4f, 0.4f}},   {10, {1.2f, 0.4f}, {1.3f, 0.6f}},  {11, {0.4f, 18.4f}, {18.4f, 0.5f}},
 };
 constexpr ShotShape kPlainShot{-1, {0.3f, 0.3f}, {0.45f, 0.35f}};
 constexpr ShotShape kBeamShot{-1, {0.4f, 18.4f}, {18.4f, 0.5f}};
@@ -250,8 +250,10 @@ void Finish(EnemyShotTemplate& t) {
   const PictureOf* picture = FindPicture(t.name);
   t.picture = picture != nullptr ? picture->picture : "fx/shot-orb";
   if (t.num == EnemyShotTemplate{}.num && t.name.ends_with("beam")) t.num = 106;
-  if (t.num == 106) t.boxSize = {0.5f, 18.4f}, t.drawnSize = {18.4f, 0.6f};
-  else t.drawnSize = {0.55f, 0.3f};
+  if (t.num == 106)
+    t.boxSize = {0.5f, 18.4f}, t.drawnSize = {18.4f, 0.6f};
+  else
+    t.drawnSize = {0.55f, 0.3f};
 }
 
 template <typename T>

@@ -50,10 +50,10 @@ TEST_F(UnitSceneTest, AShotHitsItsEnemyAtEverySpeedStep) {
 struct StatusCase {
   const char* name;
   int badType;
-  bool holds;      // the enemy stands still while it lasts
-  bool tinted;     // the enemy shows a colour while it lasts
-  bool pushedUp;   // it is knocked back up the field
-  float value;     // the status value: seconds, or the knock-back's strength
+  bool holds;     // the enemy stands still while it lasts
+  bool tinted;    // the enemy shows a colour while it lasts
+  bool pushedUp;  // it is knocked back up the field
+  float value;    // the status value: seconds, or the knock-back's strength
 };
 const StatusCase kStatuses[] = {
     {"faint", BadStatus::Faint, true, true, false, 1},
@@ -96,12 +96,11 @@ TEST_P(EnemyStatus, TakesHoldTintAndEnds) {
   EXPECT_LT(enemy.position.y, after.y - 0.05f) << "it does not walk on";
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, EnemyStatus, ::testing::ValuesIn(kStatuses),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           std::erase(name, '-');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Each, EnemyStatus, ::testing::ValuesIn(kStatuses), [](const auto& info) {
+  std::string name = info.param.name;
+  std::erase(name, '-');
+  return name;
+});
 
 // A boss that is struck again while it dies pops its chest and reports its death once.
 TEST_F(UnitSceneTest, ABossDeathPopsItsChestOnce) {
@@ -142,6 +141,35 @@ TEST_F(UnitSceneTest, AMonsterFindsFiresAndHurtsAnEnemy) {
   ASSERT_NE(hokko.hpSliderObj, nullptr);
   EXPECT_LT(hokko.hpSliderObj->position.y, hokko.position.y);
 }
+
+}  // namespace
+}  // namespace cardfort::testing
+
+namespace cardfort::testing {
+namespace {
+
+// A record whose volley is empty (no shots or no cycles) grows no pool; its skills send nothing
+// rather than reaching past the pool.
+class EmptyVolley : public UnitScene, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EmptyVolley, FiresNothingAndKeepsRunning) {
+  MonsterDB& record = gm->db.MD[static_cast<std::size_t>(GetParam())];
+  record.monHP = 500;
+  record.monPower_N = record.monPower_F = 40;
+  record.attackSpeed = 1;
+  record.cycleSuu = 0;
+  record.attackSuu = 0;
+  record.monLevel = 30;
+  Monster& unit = Place(GetParam(), 0, {0, -3});
+  units->RefreshMonster(unit);
+  gm->db.ED[0].enemyHP = 100000;
+  Enemy& enemy = Release(0, {0.3f, -1});
+  enemy.speed = 0;
+  Play(4);
+  EXPECT_TRUE(unit.balletList.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(MiniDraSockgonGolem, EmptyVolley, ::testing::Values(2, 3, 5));
 
 }  // namespace
 }  // namespace cardfort::testing

@@ -11,6 +11,8 @@ void Monster::MonATK_02_F() { Launch(Coroutine_02_F()); }
 
 void Monster::MiniDraSalvo(std::int64_t power, int first, engine::Vec2 d, int evolution) {
   auto fire = [&](int index, float angle, float factor) {
+    // A record with no volley (zero shots or cycles) grows no pool: there is nothing to fire.
+    if (index < 0 || static_cast<std::size_t>(index) >= balletList.size()) return;
     Ballet& shot = *balletList[static_cast<std::size_t>(index)];
     shot.SetActive(true);
     shot.Ballet_02_F(power, position + engine::Vec2{0, 0.5f}, d, angle, factor);

@@ -16,7 +16,8 @@ engine::Step Monster::Coroutine_03_M() {
   GrowShots(static_cast<std::size_t>(k * v), {0, -100}, false);
   co_await engine::Seconds(attackBeforeWait);
   ReleaseSound(voiceNumBOX[2]);
-  for (int c = 0; c < v; ++c) {
+  // A record with no rings (zero shots) has grown no pool and sends nothing.
+  for (int c = 0; c < v && k > 0; ++c) {
     balletList[static_cast<std::size_t>(c * k)]->Ballet_03_M(power, position, r);
     co_await engine::Seconds(0.2);
     if (k >= 2) {

@@ -40,7 +40,7 @@ engine::Step Monster::Coroutine_05_F() {
   ReleaseSound(-1);
   int s = TakePoolHalf(n);
   NearEnemyFind();
-  if (closeEnemy != nullptr) {
+  if (closeEnemy != nullptr && n > 0) {
     Ballet& rock = *balletList[static_cast<std::size_t>(s)];
     rock.SetActive(true);
     rock.Ballet_05_F(power, closeEnemy->position);
