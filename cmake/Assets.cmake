@@ -25,6 +25,9 @@ endfunction()
 
 build_assets(*.json "" ${CMAKE_COMMAND} -E copy)
 build_assets(art/*.svg png ${PROJECT_SOURCE_DIR}/tools/build/render-art)
+# Tunes and effects are rendered once each; both scripts also level them and refuse silent or clipped sound.
+build_assets(music/*.abc ogg ${PROJECT_SOURCE_DIR}/tools/build/render-music)
+build_assets(sound/*.sox ogg ${PROJECT_SOURCE_DIR}/tools/build/render-sound)
 
 add_custom_target(assets ALL DEPENDS ${built_assets})
 install(DIRECTORY ${ASSET_OUTPUT} DESTINATION share)

@@ -24,12 +24,19 @@ function(cardfort_program name main)
 endfunction()
 
 # cardfort_tests(<name> <libraries>...)
-# Makes <name>_tests from every source under the current folder.
+# Makes <name>_tests from every source under the current folder, except in the folders below it that make
+# tests of their own (those with a CMakeLists.txt; add them with add_subdirectory).
 function(cardfort_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  file(GLOB_RECURSE nested CONFIGURE_DEPENDS */CMakeLists.txt)
+  foreach(list_file ${nested})
+    cmake_path(GET list_file PARENT_PATH folder)
+    list(FILTER sources EXCLUDE REGEX "^${folder}/")
+  endforeach()
   add_executable(${name}_tests ${sources})
   set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name}_tests PRIVATE CARDFORT_ASSET_ROOT="${ASSET_OUTPUT}")
   # Tests spend their time in the game, not in their own code.
   target_compile_options(${name}_tests PRIVATE -O0)
   target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)

@@ -12,10 +12,14 @@ namespace {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return spdlog::level::debug;
-    case LogLevel::Info: return spdlog::level::info;
-    case LogLevel::Warning: return spdlog::level::warn;
-    case LogLevel::Error: return spdlog::level::err;
+    case LogLevel::Debug:
+      return spdlog::level::debug;
+    case LogLevel::Info:
+      return spdlog::level::info;
+    case LogLevel::Warning:
+      return spdlog::level::warn;
+    case LogLevel::Error:
+      return spdlog::level::err;
   }
   return spdlog::level::info;
 }
@@ -44,7 +48,7 @@ void OpenLog(const std::filesystem::path& file, std::size_t maxBytes) {
   rotating->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
   auto logger = std::make_shared<spdlog::logger>("cardfort", spdlog::sinks_init_list{console, rotating});
   logger->set_level(Logger()->level());
-  logger->flush_on(spdlog::level::warn);
+  logger->flush_on(spdlog::level::info);
   Logger() = logger;
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/config.h"
+#include "engine/display.h"
+
+namespace cardfort {
+
+namespace engine {
+class AudioDevice;
+class Assets;
+class Engine;
+class TextRenderer;
+}  // namespace engine
+
+struct GameOptions {
+  std::filesystem::path dataDir;
+  std::filesystem::path assetRoot;
+  std::optional<std::string> services;  // overrides the setting
+  bool debug = false;
+  bool headless = false;  // draw into memory on a virtual clock (the test driver)
+  int width = 540, height = 960;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::string> locale;  // "ja" or "en" in place of the device's language
+};
+
+// The whole game, wired as the player's program wires it: display, engine, scenes and the game's
+// long-lived objects. The program and the test driver both drive it one frame at a time.
+class Game {
+ public:
+  explicit Game(GameOptions options);
+  ~Game();
+
+  // Reads the device's input (in a window) and runs one frame of `realDt` seconds.
+  void Frame(double realDt);
+  bool QuitRequested() const { return quitRequested_; }
+  // Leaves as a player leaves: what must be kept is kept.
+  void Quit();
+  void Pause();
+  void Resume();
+
+  engine::Engine& Engine() { return *engine_; }
+  engine::Display& Display() { return *display_; }
+  engine::AudioDevice& Audio() { return *audio_; }
+  const Config& Settings() const { return config_; }
+  const GameOptions& Options() const { return options_; }
+
+ private:
+  void RegisterScenes();
+
+  GameOptions options_;
+  Config config_;
+  std::unique_ptr<engine::AudioDevice> audio_;
+  std::unique_ptr<engine::Display> display_;
+  std::unique_ptr<engine::Assets> assets_;
+  std::unique_ptr<engine::TextRenderer> text_;
+  std::unique_ptr<engine::Engine> engine_;
+  bool quitRequested_ = false;
+  bool paused_ = false;
+};
+
+}  // namespace cardfort

@@ -1,0 +1,66 @@
+#include "engine/assets.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace cardfort::engine {
+
+Assets::Assets(Renderer& renderer, std::filesystem::path root)
+    : renderer_(renderer), root_(std::move(root)) {}
+
+std::shared_ptr<Texture> Assets::Picture(const std::string& name) {
+  auto it = pictures_.find(name);
+  if (it != pictures_.end()) return it->second;
+  std::filesystem::path file = root_ / "art" / (name + ".png");
+  SDL_Surface* surface = IMG_Load(file.c_str());
+  if (surface == nullptr) throw MissingAsset("missing picture " + file.string());
+  auto texture = renderer_.MakeTexture(surface);
+  SDL_FreeSurface(surface);
+  if (!texture) throw MissingAsset("cannot use picture " + file.string());
+  pictures_[name] = texture;
+  return texture;
+}
+
+bool Assets::HasPicture(const std::string& name) const {
+  return pictures_.count(name) != 0 || std::filesystem::exists(root_ / "art" / (name + ".png"));
+}
+
+std::string Assets::ReadText(const std::string& relative) const {
+  std::ifstream in(root_ / relative, std::ios::binary);
+  if (!in) throw MissingAsset("missing file " + (root_ / relative).string());
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::filesystem::path Assets::FindRoot(const std::filesystem::path& program) {
+  std::error_code error;
+  // The running program's own file, wherever it was started from; the name it was started by otherwise.
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) self = std::filesystem::weakly_canonical(program, error);
+  std::filesystem::path bin = self.parent_path();
+  return bin.parent_path() / "share" / "cardfort";
+}
+
+std::vector<std::filesystem::path> FindFonts() {
+  const char* kCandidates[] = {
+      "/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf",
+      "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+  };
+  std::vector<std::filesystem::path> fonts;
+  bool havePrimary = false;
+  for (const char* candidate : kCandidates) {
+    if (!std::filesystem::exists(candidate)) continue;
+    bool isMplus = std::string_view(candidate).find("Mplus2") != std::string_view::npos;
+    if (isMplus && havePrimary) continue;
+    havePrimary = havePrimary || isMplus;
+    fonts.emplace_back(candidate);
+  }
+  return fonts;
+}
+
+}  // namespace cardfort::engine

@@ -1,0 +1,405 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include <glm/geometric.hpp>
+
+namespace cardfort::engine {
+
+using physics::Aabb;
+using physics::PlacedShape;
+
+namespace {
+
+constexpr std::uint32_t kNoIndex = std::numeric_limits<std::uint32_t>::max();
+// A body that covers more cells than this is kept out of the grid (an aura grown over the whole field).
+constexpr std::uint64_t kMostCellsFiled = 64;
+// Queries test moved bodies one by one until this many have moved; then the grid is rebuilt.
+constexpr std::size_t kMostStrays = 32;
+constexpr float kShortestDirection = 1e-6f;
+
+// What the broad phase needs to pass over pairs that can never report: the layer in the low five bits and
+// the trigger flag above them.
+constexpr std::uint32_t kLayerBits = 31;
+constexpr std::uint32_t kTriggerBit = 32;
+static_assert(kLayerBits + 1 == kLayerCount && (kTriggerBit | kLayerBits) < physics::UniformGrid::kTags);
+
+std::uint32_t PairTag(int layer, bool trigger) {
+  return static_cast<std::uint32_t>(layer) | (trigger ? kTriggerBit : 0u);
+}
+
+std::uint64_t PairKey(BodyId a, BodyId b) {
+  if (b < a) std::swap(a, b);
+  return std::uint64_t{a} << 32 | b;
+}
+
+bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+void CheckLayer(int layer) {
+  if (layer < 0 || layer >= kLayerCount) throw std::invalid_argument("physics layer outside 0 to 31");
+}
+
+struct CheckShape {
+  void operator()(const Circle& circle) const {
+    if (!(circle.radius >= 0) || !std::isfinite(circle.radius) || !Finite(circle.offset)) {
+      throw std::invalid_argument("physics circle with a negative or non-finite size");
+    }
+  }
+  void operator()(const Box& box) const {
+    if (!(box.size.x >= 0 && box.size.y >= 0) || !Finite(box.size) || !Finite(box.offset)) {
+      throw std::invalid_argument("physics box with a negative or non-finite size");
+    }
+  }
+};
+
+glm::vec2 Turn(glm::vec2 v, glm::vec2 axis) {
+  return {axis.x * v.x - axis.y * v.y, axis.y * v.x + axis.x * v.y};
+}
+
+PlacedShape QueryCircle(glm::vec2 centre, float radius) {
+  PlacedShape shape;
+  shape.centre = centre;
+  shape.radius = radius;
+  return shape;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(float cellSize) : grid_(cellSize) { collides_.fill(~0u); }
+
+PhysicsWorld::Body* PhysicsWorld::Find(BodyId body) {
+  if (body >= indexOf_.size() || indexOf_[body] == kNoIndex) return nullptr;
+  return &bodies_[indexOf_[body]];
+}
+
+const PhysicsWorld::Body* PhysicsWorld::Find(BodyId body) const {
+  if (body >= indexOf_.size() || indexOf_[body] == kNoIndex) return nullptr;
+  return &bodies_[indexOf_[body]];
+}
+
+BodyId PhysicsWorld::Add(const BodyDesc& desc) {
+  CheckLayer(desc.layer);
+  std::visit(CheckShape{}, desc.shape);
+  if (nextId_ == std::numeric_limits<BodyId>::max()) throw std::length_error("physics body ids used up");
+  Body body{
+      .id = nextId_++, .shape = desc.shape, .layer = desc.layer, .trigger = desc.trigger, .user = desc.user};
+  Place(body);
+  if (indexOf_.size() <= body.id) indexOf_.resize(body.id + 1, kNoIndex);
+  indexOf_[body.id] = static_cast<std::uint32_t>(bodies_.size());
+  strays_.push_back(indexOf_[body.id]);
+  layers_[body.layer].push_back(indexOf_[body.id]);
+  bodies_.push_back(std::move(body));
+  return bodies_.back().id;
+}
+
+void PhysicsWorld::Remove(BodyId id) {
+  if (!Find(id)) return;
+  const std::uint32_t index = indexOf_[id];
+  bodies_.erase(bodies_.begin() + index);
+  indexOf_[id] = kNoIndex;
+  for (std::uint32_t i = index; i < bodies_.size(); ++i) indexOf_[bodies_[i].id] = i;
+  for (auto& layer : layers_) layer.clear();
+  for (std::uint32_t i = 0; i < bodies_.size(); ++i) layers_[bodies_[i].layer].push_back(i);
+  Forget(id);
+  // The grid holds indices, which have just shifted.
+  gridValid_ = false;
+}
+
+bool PhysicsWorld::Contains(BodyId body) const { return Find(body) != nullptr; }
+
+PlacedShape PhysicsWorld::PlacedAt(const Body& body, glm::vec2 position) const {
+  PlacedShape shape = body.placed;
+  shape.centre += position;
+  return shape;
+}
+
+void PhysicsWorld::Place(Body& body) {
+  const glm::vec2 axis{std::cos(body.angle), std::sin(body.angle)};
+  const glm::vec2 size{std::abs(body.scale.x), std::abs(body.scale.y)};
+  PlacedShape& placed = body.placed;
+  placed.axis = axis;
+  if (const auto* circle = std::get_if<Circle>(&body.shape)) {
+    placed.kind = PlacedShape::Kind::Circle;
+    placed.radius = circle->radius * std::max(size.x, size.y);
+    placed.centre = Turn(circle->offset * body.scale, axis);
+  } else {
+    const Box& box = std::get<Box>(body.shape);
+    placed.kind = PlacedShape::Kind::Box;
+    placed.half = box.size * size * 0.5f;
+    placed.centre = Turn(box.offset * body.scale, axis);
+  }
+  body.bounds = physics::Bounds(PlacedAt(body, body.position));
+}
+
+void PhysicsWorld::Moved(std::uint32_t index) {
+  Body& body = bodies_[index];
+  if (!body.filed) return;
+  body.filed = false;
+  if (body.enabled) strays_.push_back(index);
+}
+
+void PhysicsWorld::Forget(BodyId body) {
+  std::erase_if(touching_,
+                [body](std::uint64_t key) { return key >> 32 == body || (key & 0xFFFFFFFFu) == body; });
+}
+
+void PhysicsWorld::SetPose(BodyId id, glm::vec2 position, float angleRadians, glm::vec2 scale) {
+  Body* body = Find(id);
+  if (!body) return;
+  body->position = position;
+  body->angle = angleRadians;
+  body->scale = scale;
+  Place(*body);
+  Moved(indexOf_[id]);
+}
+
+glm::vec2 PhysicsWorld::Position(BodyId id) const {
+  const Body* body = Find(id);
+  return body ? body->position : glm::vec2{};
+}
+
+void PhysicsWorld::SetVelocity(BodyId id, glm::vec2 velocity) {
+  if (Body* body = Find(id)) body->velocity = velocity;
+}
+
+glm::vec2 PhysicsWorld::Velocity(BodyId id) const {
+  const Body* body = Find(id);
+  return body ? body->velocity : glm::vec2{};
+}
+
+void PhysicsWorld::SetEnabled(BodyId id, bool enabled) {
+  Body* body = Find(id);
+  if (!body || body->enabled == enabled) return;
+  body->enabled = enabled;
+  if (!enabled) {
+    Forget(id);
+  } else if (!body->filed) {
+    strays_.push_back(indexOf_[id]);
+  }
+}
+
+bool PhysicsWorld::Enabled(BodyId id) const {
+  const Body* body = Find(id);
+  return body && body->enabled;
+}
+
+void PhysicsWorld::SetLayer(BodyId id, int layer) {
+  CheckLayer(layer);
+  Body* body = Find(id);
+  if (!body || body->layer == layer) return;
+  const std::uint32_t index = indexOf_[id];
+  std::vector<std::uint32_t>& from = layers_[body->layer];
+  from.erase(std::lower_bound(from.begin(), from.end(), index));
+  std::vector<std::uint32_t>& to = layers_[layer];
+  to.insert(std::lower_bound(to.begin(), to.end(), index), index);
+  body->layer = layer;
+}
+
+void PhysicsWorld::SetShape(BodyId id, const BodyShape& shape) {
+  std::visit(CheckShape{}, shape);
+  Body* body = Find(id);
+  if (!body) return;
+  body->shape = shape;
+  Place(*body);
+  Moved(indexOf_[id]);
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+  CheckLayer(a);
+  CheckLayer(b);
+  if (collide) {
+    collides_[a] |= 1u << b;
+    collides_[b] |= 1u << a;
+  } else {
+    collides_[a] &= ~(1u << b);
+    collides_[b] &= ~(1u << a);
+  }
+}
+
+std::uint64_t PhysicsWorld::User(BodyId id) const {
+  const Body* body = Find(id);
+  return body ? body->user : 0;
+}
+
+void PhysicsWorld::File(float dt) const {
+  grid_.Clear();
+  large_.clear();
+  strays_.clear();
+  for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
+    const Body& body = bodies_[i];
+    body.filed = body.enabled;
+    body.large = false;
+    if (!body.enabled) continue;
+    body.reach = body.bounds;
+    if (dt > 0) {
+      const Aabb next = physics::Bounds(PlacedAt(body, body.nextPosition));
+      body.reach = physics::Union(body.bounds, next);
+    }
+    const physics::UniformGrid::CellRange cells = grid_.CellsOf(body.reach);
+    if (cells.Count() > kMostCellsFiled) {
+      body.large = true;
+      large_.push_back(i);
+    } else {
+      grid_.Insert(i, body.reach, cells, PairTag(body.layer, body.trigger));
+    }
+  }
+  grid_.Finish();
+  gridValid_ = true;
+}
+
+void PhysicsWorld::FileIfStale() const {
+  if (gridValid_ && strays_.size() <= kMostStrays) return;
+  File(0);
+}
+
+void PhysicsWorld::TestPair(std::uint32_t i, std::uint32_t j, float dt) {
+  const Body& p = bodies_[i];
+  const Body& q = bodies_[j];
+  if (!(p.trigger || q.trigger) || !Collide(p.layer, q.layer)) return;
+  const glm::vec2 motion = p.velocity - q.velocity;
+  const physics::TimeSpan outer = physics::BoundsTouchSpan(p.bounds, q.bounds, motion);
+  if (!(std::max(outer.lo, 0.0) <= std::min(outer.hi, double{dt}))) return;
+  const physics::TimeSpan span = physics::TouchSpan(PlacedAt(p, p.position), PlacedAt(q, q.position), motion);
+  const double first = std::max(span.lo, 0.0);
+  if (!(first <= span.hi && first <= dt)) return;
+  const std::uint64_t key = PairKey(p.id, q.id);
+  if (!std::binary_search(touching_.begin(), touching_.end(), key)) {
+    starts_.push_back({first, {std::min(p.id, q.id), std::max(p.id, q.id)}});
+  }
+  if (span.hi >= dt) nextTouching_.push_back(key);
+}
+
+void PhysicsWorld::Step(float dt, std::vector<Contact>& enters) {
+  if (!(dt > 0)) return;
+  for (Body& body : bodies_) body.nextPosition = body.position + body.velocity * dt;
+  File(dt);
+
+  starts_.clear();
+  nextTouching_.clear();
+  const auto reports = [this](std::uint32_t a, std::uint32_t b) {
+    return ((a | b) & kTriggerBit) != 0 &&
+           Collide(static_cast<int>(a & kLayerBits), static_cast<int>(b & kLayerBits));
+  };
+  grid_.ForEachPair(reports, [&](std::uint32_t i, std::uint32_t j) { TestPair(i, j, dt); });
+  for (const std::uint32_t big : large_) {
+    for (std::uint32_t other = 0; other < bodies_.size(); ++other) {
+      const Body& body = bodies_[other];
+      // Two large bodies meet once, when the earlier one is the big one.
+      if (other == big || !body.enabled || (body.large && other < big)) continue;
+      if (!physics::Overlap(bodies_[big].reach, body.reach)) continue;
+      TestPair(std::min(big, other), std::max(big, other), dt);
+    }
+  }
+
+  for (Body& body : bodies_) {
+    if (body.velocity == glm::vec2{}) continue;
+    body.position = body.nextPosition;
+    body.bounds = physics::Bounds(PlacedAt(body, body.position));
+  }
+
+  std::sort(starts_.begin(), starts_.end(), [](const Start& x, const Start& y) {
+    if (x.time != y.time) return x.time < y.time;
+    if (x.contact.a != y.contact.a) return x.contact.a < y.contact.a;
+    return x.contact.b < y.contact.b;
+  });
+  for (const Start& start : starts_) enters.push_back(start.contact);
+  std::sort(nextTouching_.begin(), nextTouching_.end());
+  touching_.swap(nextTouching_);
+}
+
+template <typename Visit>
+void PhysicsWorld::ForEachCandidate(const Aabb& area, std::uint32_t mask, Visit&& visit) const {
+  candidates_.clear();
+  const auto wanted = [&](std::uint32_t i) {
+    const Body& body = bodies_[i];
+    return body.enabled && (mask >> body.layer & 1u) && physics::Overlap(area, body.bounds);
+  };
+  std::size_t inLayers = 0;
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    if (mask >> layer & 1u) inLayers += layers_[layer].size();
+  }
+  // A cell holds a few bodies, so reading the layers is cheaper once they hold fewer than the area's cells.
+  if (inLayers <= 2 * grid_.CellsOf(area).Count()) {
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+      if (!(mask >> layer & 1u)) continue;
+      for (const std::uint32_t i : layers_[layer]) {
+        if (wanted(i)) candidates_.push_back(i);
+      }
+    }
+  } else {
+    FileIfStale();
+    grid_.ForEachNear(area, [&](std::uint32_t i) {
+      if (bodies_[i].filed && wanted(i)) candidates_.push_back(i);
+    });
+    for (const std::uint32_t i : large_) {
+      if (bodies_[i].filed && wanted(i)) candidates_.push_back(i);
+    }
+    for (const std::uint32_t i : strays_) {
+      if (wanted(i)) candidates_.push_back(i);
+    }
+  }
+  std::sort(candidates_.begin(), candidates_.end());
+  candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+  for (const std::uint32_t i : candidates_) visit(i);
+}
+
+std::vector<BodyId> PhysicsWorld::OverlapCircle(glm::vec2 centre, float radius, std::uint32_t mask) const {
+  std::vector<BodyId> found;
+  if (!(radius >= 0)) return found;
+  const PlacedShape probe = QueryCircle(centre, radius);
+  const Aabb area = physics::Bounds(probe);
+  ForEachCandidate(area, mask, [&](std::uint32_t i) {
+    const Body& body = bodies_[i];
+    if (physics::Touch(probe, PlacedAt(body, body.position))) found.push_back(body.id);
+  });
+  return found;
+}
+
+std::vector<BodyId> PhysicsWorld::OverlapBox(glm::vec2 centre, glm::vec2 size, float angleRadians,
+                                             std::uint32_t mask) const {
+  std::vector<BodyId> found;
+  if (!(size.x >= 0 && size.y >= 0)) return found;
+  PlacedShape probe;
+  probe.kind = PlacedShape::Kind::Box;
+  probe.centre = centre;
+  probe.half = size * 0.5f;
+  probe.axis = {std::cos(angleRadians), std::sin(angleRadians)};
+  const Aabb area = physics::Bounds(probe);
+  ForEachCandidate(area, mask, [&](std::uint32_t i) {
+    const Body& body = bodies_[i];
+    if (physics::Touch(probe, PlacedAt(body, body.position))) found.push_back(body.id);
+  });
+  return found;
+}
+
+std::vector<PhysicsWorld::CastHit> PhysicsWorld::CircleCast(glm::vec2 origin, float radius,
+                                                            glm::vec2 direction, float distance,
+                                                            std::uint32_t mask) const {
+  std::vector<CastHit> hits;
+  if (!(radius >= 0)) return hits;
+  const float length = glm::length(direction);
+  const bool sweeps = length > kShortestDirection && distance > 0;
+  const glm::vec2 unit = sweeps ? direction / length : glm::vec2{};
+  const float travel = sweeps ? distance : 0.0f;
+  const PlacedShape probe = QueryCircle(origin, radius);
+  const Aabb area =
+      physics::Union(physics::Bounds(probe), physics::Bounds(QueryCircle(origin + unit * travel, radius)));
+  ForEachCandidate(area, mask, [&](std::uint32_t i) {
+    const Body& body = bodies_[i];
+    const PlacedShape shape = PlacedAt(body, body.position);
+    const physics::TimeSpan span = physics::TouchSpan(probe, shape, unit);
+    const double first = std::max(span.lo, 0.0);
+    if (!(first <= span.hi && first <= travel)) return;
+    const auto at = static_cast<float>(first);
+    hits.push_back({body.id, at, physics::NearestPoint(shape, origin + unit * at)});
+  });
+  std::sort(hits.begin(), hits.end(), [](const CastHit& x, const CastHit& y) {
+    return x.distance != y.distance ? x.distance < y.distance : x.body < y.body;
+  });
+  return hits;
+}
+
+}  // namespace cardfort::engine

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/physics/body.h"
+#include "engine/physics/sweep.h"
+#include "engine/physics/uniform_grid.h"
+
+namespace cardfort::engine {
+
+// A small 2-D world of moving shapes that report when they start to touch and answer overlap queries and
+// circle casts. There is no collision response: bodies move by their velocity and pass through each other.
+//
+// Contracts:
+// - Ids of removed bodies stay unknown for good: setters ignore them and getters give zeros.
+// - Touching counts as overlapping, for contacts and queries alike.
+// - The same calls in the same order give the same results, bit for bit.
+// - Queries keep working lists, so a world is used from one thread at a time.
+class PhysicsWorld {
+ public:
+  // The cell size of the broad phase, best near the size of the common bodies.
+  explicit PhysicsWorld(float cellSize = 1.0f);
+
+  // Throws std::invalid_argument for a layer outside 0 to 31 or a negative or non-finite size.
+  BodyId Add(const BodyDesc& desc);
+  void Remove(BodyId body);
+  bool Contains(BodyId body) const;
+
+  // Places the body at once, without sweeping the way from its old place. The scale multiplies the shape's
+  // size and offset (a circle takes the larger of the two factors); a negative factor mirrors the offset.
+  void SetPose(BodyId body, glm::vec2 position, float angleRadians, glm::vec2 scale);
+  glm::vec2 Position(BodyId body) const;
+  void SetVelocity(BodyId body, glm::vec2 velocity);
+  glm::vec2 Velocity(BodyId body) const;
+
+  // A disabled body still moves by its velocity but is neither found nor touched. It forgets what it
+  // touched, so enabling it again reports every body it then touches, even within the same frame.
+  void SetEnabled(BodyId body, bool enabled);
+  bool Enabled(BodyId body) const;
+  void SetLayer(BodyId body, int layer);
+  void SetShape(BodyId body, const BodyShape& shape);
+  // Whether bodies of the two layers report each other; all layers do at first. Queries ignore this.
+  void SetLayerCollision(int a, int b, bool collide);
+  std::uint64_t User(BodyId body) const;
+
+  // Moves every body by velocity × dt and appends each contact that starts during the step, ordered by
+  // the moment it starts, then by a, then by b. A contact is reported once when it starts and again only
+  // after the two have parted (or one was disabled). Motion within a step is a straight line and the shapes
+  // are convex, so each pair touches during at most one span of the step; finding that span exactly means
+  // no body passes through another at any speed or step length, with no sub-steps. A step of zero,
+  // negative or NaN length changes nothing and reports nothing, as time stands still.
+  void Step(float dt, std::vector<Contact>& enters);
+
+  // Queries select bodies by layer mask (bit n = layer n) and list them by BodyId.
+  std::vector<BodyId> OverlapCircle(glm::vec2 centre, float radius, std::uint32_t mask) const;
+  std::vector<BodyId> OverlapBox(glm::vec2 centre, glm::vec2 size, float angleRadians,
+                                 std::uint32_t mask) const;
+
+  struct CastHit {
+    BodyId body;
+    float distance;   // how far the circle travelled when it first touched the body; 0 when it started so
+    glm::vec2 point;  // the point of the body nearest to the circle's centre at that moment
+  };
+  // Sweeps a circle from the origin along the direction for up to `distance`. Sorted by distance, ties by
+  // BodyId. A zero direction is an overlap test at the origin, with every hit at distance 0.
+  std::vector<CastHit> CircleCast(glm::vec2 origin, float radius, glm::vec2 direction, float distance,
+                                  std::uint32_t mask) const;
+
+ private:
+  struct Body {
+    BodyId id;
+    BodyShape shape;
+    int layer;
+    bool trigger;
+    bool enabled = true;
+    std::uint64_t user;
+    glm::vec2 position{};
+    float angle = 0;
+    glm::vec2 scale{1, 1};
+    glm::vec2 velocity{};
+    physics::PlacedShape placed;  // centre relative to the position
+    physics::Aabb bounds{};       // where it stands now
+    glm::vec2 nextPosition{};     // where the step under way takes it
+    // The broad phase's view, which the queries may rebuild.
+    mutable physics::Aabb reach{};  // from where it stands to where the step takes it
+    mutable bool filed = false;     // the broad phase holds it where it stands now
+    mutable bool large = false;     // covers too many cells to be filed; tested against every body instead
+  };
+
+  Body* Find(BodyId body);
+  const Body* Find(BodyId body) const;
+  physics::PlacedShape PlacedAt(const Body& body, glm::vec2 position) const;
+  void Place(Body& body);
+  void Moved(std::uint32_t index);
+  void Forget(BodyId body);
+  bool Collide(int a, int b) const { return (collides_[a] >> b & 1u) != 0; }
+
+  // Files every enabled body under the cells it covers from where it stands to where it goes in `dt`.
+  void File(float dt) const;
+  void FileIfStale() const;
+  void TestPair(std::uint32_t i, std::uint32_t j, float dt);
+  // Calls visit(index), in index order and once each, for every enabled body of the mask's layers that may
+  // meet the area.
+  template <typename Visit>
+  void ForEachCandidate(const physics::Aabb& area, std::uint32_t mask, Visit&& visit) const;
+
+  std::vector<Body> bodies_;            // in BodyId order
+  std::vector<std::uint32_t> indexOf_;  // by BodyId
+  BodyId nextId_ = 1;
+  std::array<std::uint32_t, kLayerCount> collides_{};
+  // The bodies of each layer by index: a query for a thinly peopled layer reads these instead of the grid.
+  std::array<std::vector<std::uint32_t>, kLayerCount> layers_;
+  std::vector<std::uint64_t> touching_;  // pairs (a << 32 | b), sorted
+
+  // The step's working lists, kept to spare allocations.
+  struct Start {
+    double time;
+    Contact contact;
+  };
+  std::vector<Start> starts_;
+  std::vector<std::uint64_t> nextTouching_;
+
+  // The broad phase is rebuilt by each step and by a query that finds it stale. Bodies moved since it was
+  // built are kept in `strays_` and tested by every query, until there are so many that rebuilding is
+  // cheaper.
+  mutable physics::UniformGrid grid_;
+  mutable bool gridValid_ = false;
+  mutable std::vector<std::uint32_t> large_;
+  mutable std::vector<std::uint32_t> strays_;
+  mutable std::vector<std::uint32_t> candidates_;
+};
+
+}  // namespace cardfort::engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "services/clock.h"
+#include "services/crypto.h"
+#include "services/protocol.h"
+
+namespace cardfort {
+
+struct ServiceSettings {
+  // Statistics whose leaderboard starts afresh every Monday 00:00 UTC; the others keep one version.
+  std::vector<std::string> weeklyStatistics;
+  // Title data that the database receives when it lacks the key; a stored value is never replaced.
+  std::map<std::string, std::string> titleData;
+  ScryptCost passwordCost;
+  std::chrono::hours backendTicketLifetime{24 * 7};
+};
+
+// The services themselves: turns each Request into its Response against one database file.
+// Handle never throws and never logs (it may run on a worker thread); one thread at a time.
+class ServiceHost {
+ public:
+  // Opens or creates the database; throws when the file cannot be opened as one.
+  ServiceHost(const std::filesystem::path& databaseFile, std::shared_ptr<const ServiceClock> clock,
+              ServiceSettings settings = {});
+  ~ServiceHost();
+  ServiceHost(const ServiceHost&) = delete;
+  ServiceHost& operator=(const ServiceHost&) = delete;
+
+  Response Handle(const Request& request);
+
+  // For the operator's tools: bars a backend player (by its custom id) from logging in, or lets it in
+  // again. False when no such player exists.
+  bool SetBanned(const std::string& customId, bool banned);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace cardfort

@@ -1,0 +1,85 @@
+#include "engine/text.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/label.h"
+#include "engine/utf8.h"
+#include "support/headless_engine.h"
+
+namespace cardfort::engine {
+namespace {
+
+struct Utf8Case {
+  const char* name;
+  std::string bytes;
+  std::u32string characters;
+};
+
+TEST(Utf8, BadBytesReadAsReplacementCharacters) {
+  const Utf8Case cases[] = {
+      {"plain", "ab", U"ab"},
+      {"Japanese", "\xe9\xad\x94\xe7\x8e\x8b", U"\u9b54\u738b"},
+      {"cut in the middle", "a\xe9\xad", U"a\ufffd\ufffd"},
+      {"lone continuation", "\x80z", U"\ufffdz"},
+      {"overlong slash", "\xc0\xaf", U"\ufffd\ufffd"},
+      {"surrogate", "\xed\xa0\x80", U"\ufffd\ufffd\ufffd"},
+      {"beyond the range", "\xf4\x90\x80\x80", U"\ufffd\ufffd\ufffd\ufffd"},
+  };
+  for (const Utf8Case& c : cases) EXPECT_EQ(DecodeUtf8(c.bytes), c.characters) << c.name;
+}
+
+TEST(Utf8, SixteenBitLimitsNeverCutACharacter) {
+  std::string name =
+      "ab\xf0\x9f\x98\x80"
+      "c";  // a character outside the basic plane takes two units
+  EXPECT_EQ(Utf16Length(name), 5u);
+  EXPECT_EQ(TruncateUtf16(name, 3), "ab");
+  EXPECT_EQ(TruncateUtf16(name, 4), "ab\xf0\x9f\x98\x80");
+  EXPECT_EQ(DropLastCharacter("\xe9\xad\x94\xe7\x8e\x8b"), "\xe9\xad\x94");
+}
+
+TEST(Markup, ColoursRunsAndCanBeSwitchedOff) {
+  Color base = Color::Hex(0xffffff);
+  auto chars = ParseMarkup("a<color=#ff0000>b</color>c", base, true);
+  ASSERT_EQ(chars.size(), 3u);
+  EXPECT_EQ(chars[1].color, Color::Hex(0xff0000));
+  EXPECT_EQ(chars[2].color, base);
+  EXPECT_EQ(ParseMarkup("a<color=#ff0000>b", base, false).size(), 17u);
+  EXPECT_EQ(ParseMarkup("<b>x</b>", base, true).size(), 8u) << "unknown tags stay as text";
+}
+
+TEST(LineBreaks, NoLineStartsWithClosingMarks) {
+  EXPECT_FALSE(MayBreakBetween(U'\u9b54', U'\u3001'));  // 、
+  EXPECT_FALSE(MayBreakBetween(U'\u9b54', U'\u3002'));  // 。
+  EXPECT_FALSE(MayBreakBetween(U'\u9b54', U'\uff09'));  // ）
+  EXPECT_FALSE(MayBreakBetween(U'\u300c', U'\u9b54'));  // after 「
+  EXPECT_TRUE(MayBreakBetween(U'\u9b54', U'\u738b'));
+  EXPECT_TRUE(MayBreakBetween(U' ', U'w'));
+  EXPECT_FALSE(MayBreakBetween(U'o', U'r'));
+}
+
+TEST(Labels, WrapShrinkAndReportWhatDoesNotFit) {
+  HeadlessEngine headless;
+  auto& label = headless.scene().Add<Label>("", TextStyle{});
+  label.size = {200, 80};
+
+  label.SetText("");
+  EXPECT_FALSE(label.Clipped());
+  EXPECT_EQ(label.TextSize(), Vec2(0, 0)) << "an empty text draws nothing";
+
+  std::string japanese;
+  for (int i = 0; i < 10; ++i) japanese += "\xe9\xad\x94\xe7\x8e\x8b\xe3\x80\x82";  // 魔王。
+  label.SetText(japanese);
+  EXPECT_FALSE(label.Clipped()) << "it shrinks until it fits";
+  EXPECT_LE(label.TextSize().x, 200.5f);
+
+  std::string longWord(300, 'W');
+  label.SetText(longWord);
+  EXPECT_TRUE(label.Clipped());
+
+  label.SetText("\xff\xfe broken bytes");
+  EXPECT_GT(label.TextSize().x, 0) << "invalid UTF-8 still draws";
+}
+
+}  // namespace
+}  // namespace cardfort::engine

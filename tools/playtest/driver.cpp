@@ -1,0 +1,215 @@
+#include "playtest/driver.h"
+
+#include <sstream>
+
+#include "engine/engine.h"
+#include "engine/node.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+
+namespace cardfort::playtest {
+namespace {
+
+using nlohmann::json;
+
+json Fail(const std::string& why) { return {{"ok", false}, {"error", why}}; }
+json RectJson(const engine::Rect& r) { return json::array({r.x, r.y, r.w, r.h}); }
+
+bool OnScreen(const engine::Rect& r, engine::Vec2 canvas) {
+  return r.w > 0 && r.h > 0 && r.x < canvas.x && r.y < canvas.y && r.x + r.w > 0 && r.y + r.h > 0;
+}
+
+// Whether the node shows at all: it and all above it are active and not wholly transparent.
+bool Visible(const engine::Node& node) {
+  if (!node.ActiveInHierarchy()) return false;
+  for (const engine::Node* n = &node; n != nullptr; n = n->Parent()) {
+    if (n->tint.a <= 0.01f) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Driver::Driver(GameOptions options) : options_(std::move(options)) { Start(); }
+
+Driver::~Driver() = default;
+
+void Driver::Start() {
+  options_.headless = true;
+  game_ = std::make_unique<Game>(options_);
+  Frame();
+}
+
+void Driver::Frame() { game_->Frame(engine::Engine::kFrameSeconds); }
+
+void Driver::Finish() {
+  if (game_) game_->Quit();
+  game_.reset();
+}
+
+json Driver::Look() {
+  engine::Engine& e = game_->Engine();
+  json texts = json::array(), buttons = json::array();
+  for (engine::Node* node : e.DrawOrder()) {
+    if (auto* label = dynamic_cast<engine::Label*>(node)) {
+      if (!Visible(*label) || label->Text().empty()) continue;
+      engine::Rect r = label->CanvasRect();
+      if (!OnScreen(r, e.CanvasSize())) continue;
+      json t = {{"text", label->Text()}, {"rect", RectJson(r)}};
+      if (label->Clipped()) t["clipped"] = true;
+      texts.push_back(t);
+    }
+    if (node->Tappable() && Visible(*node)) {
+      engine::Rect r = node->CanvasRect();
+      engine::Vec2 centre = r.Centre();
+      centre.x = std::clamp(centre.x, 0.0f, e.CanvasSize().x - 1);
+      centre.y = std::clamp(centre.y, 0.0f, e.CanvasSize().y - 1);
+      if (e.HitTest(centre) == node) buttons.push_back({{"name", node->Name()}, {"rect", RectJson(r)}});
+    }
+  }
+  return {{"ok", true}, {"scene", e.Scenes().CurrentName()}, {"texts", texts}, {"buttons", buttons}};
+}
+
+json Driver::Tap(const std::string& name) {
+  engine::Engine& e = game_->Engine();
+  engine::Node* target = nullptr;
+  for (engine::Node* node : e.DrawOrder()) {
+    if (node->Tappable() && node->Name() == name && Visible(*node)) target = node;
+  }
+  if (target == nullptr) return Fail("no control named " + name);
+  for (engine::Node* up = target->Parent(); up != nullptr; up = up->Parent()) {
+    if (auto* scroll = dynamic_cast<engine::ScrollView*>(up)) scroll->Reveal(*target);
+  }
+  engine::Rect r = target->CanvasRect();
+  engine::Vec2 at = r.Centre();
+  at.x = std::clamp(at.x, 0.0f, e.CanvasSize().x - 1);
+  at.y = std::clamp(at.y, 0.0f, e.CanvasSize().y - 1);
+  if (e.HitTest(at) != target) return Fail(name + " is covered or out of reach");
+  e.Press(at);
+  Frame();
+  e.Release(at);
+  Frame();
+  return {{"ok", true}};
+}
+
+json Driver::Until(const std::string& name, int frames) {
+  for (int i = 0; i <= frames; ++i) {
+    if (game_->Engine().Scenes().CurrentName() == name) return {{"ok", true}, {"frames", i}};
+    json look = Look();
+    for (auto& button : look["buttons"]) {
+      if (button["name"] == name) return {{"ok", true}, {"frames", i}};
+    }
+    if (i < frames) Frame();
+  }
+  return Fail(name + " did not come within " + std::to_string(frames) + " frames");
+}
+
+json Driver::Execute(const std::string& line) {
+  std::istringstream in(line);
+  std::string command;
+  in >> command;
+  engine::Engine& e = game_->Engine();
+  try {
+    if (command == "look") return Look();
+    if (command == "tap") {
+      std::string first;
+      in >> first;
+      float y;
+      if (in >> y) {
+        engine::Vec2 at{std::stof(first), y};
+        e.Press(at);
+        Frame();
+        e.Release(at);
+        Frame();
+        return {{"ok", true}};
+      }
+      return Tap(first);
+    }
+    if (command == "press") {
+      float x, y;
+      if (!(in >> x >> y)) return Fail("press X Y");
+      e.Press({x, y});
+      Frame();
+      return {{"ok", true}};
+    }
+    if (command == "release") {
+      e.Release({0, 0});
+      Frame();
+      return {{"ok", true}};
+    }
+    if (command == "drag") {
+      float x1, y1, x2, y2;
+      if (!(in >> x1 >> y1 >> x2 >> y2)) return Fail("drag X1 Y1 X2 Y2");
+      e.Press({x1, y1});
+      Frame();
+      const int steps = 8;
+      for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / steps;
+        e.Move({x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
+        Frame();
+      }
+      e.Release({x2, y2});
+      Frame();
+      return {{"ok", true}};
+    }
+    if (command == "type") {
+      std::string text;
+      std::getline(in >> std::ws, text);
+      if (e.Focused() == nullptr) return Fail("no field has the focus");
+      e.TypeText(text);
+      Frame();
+      return {{"ok", true}};
+    }
+    if (command == "wait") {
+      int frames = 0;
+      if (!(in >> frames) || frames < 0) return Fail("wait N");
+      for (int i = 0; i < frames; ++i) Frame();
+      return {{"ok", true}};
+    }
+    if (command == "until") {
+      std::string name;
+      int frames = 0;
+      if (!(in >> name >> frames)) return Fail("until NAME N");
+      return Until(name, frames);
+    }
+    if (command == "shot") {
+      std::string file;
+      std::getline(in >> std::ws, file);
+      if (file.empty()) return Fail("shot FILE");
+      e.DrawFrame();
+      if (!game_->Display().SaveScreenshot(file)) return Fail("cannot write " + file);
+      return {{"ok", true}};
+    }
+    if (command == "scene") {
+      std::string name;
+      in >> name;
+      if (!e.Scenes().Has(name)) return Fail("no scene called " + name);
+      e.Scenes().Load(name);
+      Frame();
+      return {{"ok", true}, {"scene", e.Scenes().CurrentName()}};
+    }
+    if (command == "pause") {
+      game_->Pause();
+      Frame();
+      game_->Resume();
+      Frame();
+      return {{"ok", true}};
+    }
+    if (command == "restart") {
+      Finish();
+      Start();
+      return {{"ok", true}};
+    }
+    if (command == "kill") {
+      game_.reset();
+      Start();
+      return {{"ok", true}};
+    }
+    if (command.empty()) return Fail("empty command");
+    return Fail("unknown command " + command);
+  } catch (const std::exception& error) {
+    return Fail(error.what());
+  }
+}
+
+}  // namespace cardfort::playtest

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game.h"
+
+namespace cardfort::playtest {
+
+// Plays the whole game by commands, one a line, each answered with one JSON object: the operations
+// of the test driver, also used in-process by the game's own scene tests. The game runs without a
+// display or a sound card on a virtual clock: a frame is exactly 1/30 s.
+class Driver {
+ public:
+  explicit Driver(GameOptions options);
+  ~Driver();
+
+  nlohmann::json Execute(const std::string& line);
+  // Leaves the game as a player would.
+  void Finish();
+
+  Game& game() { return *game_; }
+  // One frame of the virtual clock.
+  void Frame();
+
+ private:
+  nlohmann::json Look();
+  nlohmann::json Tap(const std::string& name);
+  nlohmann::json Until(const std::string& name, int frames);
+  void Start();
+
+  GameOptions options_;
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace cardfort::playtest
