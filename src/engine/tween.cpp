@@ -1,6 +1,7 @@
 #include "engine/tween.h"
 
 #include <cmath>
+#include <functional>
 
 #include "engine/engine.h"
 
@@ -34,50 +35,36 @@ float Eased(Ease ease, float t) {
   return t;
 }
 
-Step ScaleTo(Node* node, Vec2 target, float seconds, Ease ease, bool real) {
-  Vec2 from = node->scale;
+// Moves a piece from its state now to the target: `apply` is given the eased progress from 0 to 1,
+// and is given exactly 1 at the end.
+Step Tween(Node* node, float seconds, Ease ease, bool real, std::function<void(float)> apply) {
   double t = 0;
   while (t < seconds) {
     co_await NextFrame();
     t += Elapsed(node, real);
-    float k = Eased(ease, static_cast<float>(t / seconds));
-    node->scale = from + (target - from) * k;
+    apply(Eased(ease, static_cast<float>(t / seconds)));
   }
-  node->scale = target;
+  apply(1);
+}
+
+Step ScaleTo(Node* node, Vec2 target, float seconds, Ease ease, bool real) {
+  Vec2 from = node->scale;
+  return Tween(node, seconds, ease, real, [=](float k) { node->scale = from + (target - from) * k; });
 }
 
 Step MoveTo(Node* node, Vec2 target, float seconds, Ease ease, bool real) {
   Vec2 from = node->position;
-  double t = 0;
-  while (t < seconds) {
-    co_await NextFrame();
-    t += Elapsed(node, real);
-    float k = Eased(ease, static_cast<float>(t / seconds));
-    node->position = from + (target - from) * k;
-  }
-  node->position = target;
+  return Tween(node, seconds, ease, real, [=](float k) { node->position = from + (target - from) * k; });
 }
 
 Step FadeTo(Node* node, float alpha, float seconds, Ease ease, bool real) {
   float from = node->tint.a;
-  double t = 0;
-  while (t < seconds) {
-    co_await NextFrame();
-    t += Elapsed(node, real);
-    node->tint.a = Lerp(from, alpha, Eased(ease, static_cast<float>(t / seconds)));
-  }
-  node->tint.a = alpha;
+  return Tween(node, seconds, ease, real, [=](float k) { node->tint.a = Lerp(from, alpha, k); });
 }
 
 Step TintTo(Node* node, Color target, float seconds, Ease ease, bool real) {
   Color from = node->tint;
-  double t = 0;
-  while (t < seconds) {
-    co_await NextFrame();
-    t += Elapsed(node, real);
-    node->tint = Lerp(from, target, Eased(ease, static_cast<float>(t / seconds)));
-  }
-  node->tint = target;
+  return Tween(node, seconds, ease, real, [=](float k) { node->tint = Lerp(from, target, k); });
 }
 
 Step PopIn(Node* node) {

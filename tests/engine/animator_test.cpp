@@ -1,4 +1,5 @@
 #include "engine/animator.h"
+#include "engine/tween.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,26 @@ TEST(Animator, TriggersBoolsAndEventsDriveTheStates) {
   animator.realTime = true;
   headless.Frames(10);
   EXPECT_EQ(animator.State(), "Idle");
+}
+
+}  // namespace
+}  // namespace cardfort::engine
+
+namespace cardfort::engine {
+namespace {
+
+TEST(Tweens, EndExactlyOnTheirTargetOnTheirOwnClock) {
+  HeadlessEngine headless;
+  auto& node = headless.scene().Add<Node>();
+  headless.engine.SetTimeScale(0);
+  node.Run(FadeTo(&node, 0.25f, 0.2f, Ease::OutCubic));
+  node.Run(ScaleTo(&node, Vec2(2, 2), 0.2f, Ease::Linear, /*real=*/false));
+  headless.Frames(7);
+  EXPECT_EQ(node.tint.a, 0.25f) << "real-time tweens run while the game is paused";
+  EXPECT_EQ(node.scale, Vec2(1, 1)) << "game-time tweens wait for the game";
+  headless.engine.SetTimeScale(1);
+  headless.Frames(7);
+  EXPECT_EQ(node.scale, Vec2(2, 2));
 }
 
 }  // namespace
