@@ -48,8 +48,8 @@ Task<StartupResultPtr> FirestoreManager::BeginFirebaseInitialization() {
     initializationResultObserved_ = true;
     return Task<StartupResultPtr>::FromResult(StartupResult::Ok("firebase"));
   }
-  if (!initializationTask_.Valid() ||
-      (initializationResultObserved_ && initializationTask_.IsCompleted() && !EndedWell(initializationTask_))) {
+  if (!initializationTask_.Valid() || (initializationResultObserved_ && initializationTask_.IsCompleted() &&
+                                       !EndedWell(initializationTask_))) {
     Promise<StartupResultPtr> promise;
     initializationTask_ = promise.GetTask();
     InitializeFirebaseCore(promise);
@@ -62,7 +62,8 @@ void FirestoreManager::InitializeFirebaseCore(Promise<StartupResultPtr> promise)
   std::weak_ptr<bool> alive = AliveToken();
   services_.PlatformCall("CheckDependencies", [this, alive, promise](const Response& answer) {
     if (alive.expired()) return promise.Cancel();
-    if (!answer.ok()) return promise.Resolve(StartupResult::FromException("firebase", ErrorOf("platform", answer)));
+    if (!answer.ok())
+      return promise.Resolve(StartupResult::FromException("firebase", ErrorOf("platform", answer)));
     const std::string status = answer.body.value("status", "");
     if (status != "Available") return promise.Resolve(StartupResult::Fail("firebase", status, false));
     firebaseReady = true;
@@ -162,14 +163,16 @@ void FirestoreManager::Fail(const Promise<StartupResultPtr>& promise, std::excep
 
 void FirestoreManager::RegisterPlayerCore(Promise<StartupResultPtr> promise) {
   registrationStep_ = "firebase_auth";
-  if (!EnsureReady()) return promise.Resolve(StartupResult::Fail(registrationStep_, "not_initialized", false));
+  if (!EnsureReady())
+    return promise.Resolve(StartupResult::Fail(registrationStep_, "not_initialized", false));
   Task<SignedInUser> signIn = GetAnonymousUser();
   std::weak_ptr<bool> alive = AliveToken();
   signIn.Then([this, alive, signIn, promise] {
     if (alive.expired()) return promise.Cancel();
     if (signIn.Status() != TaskStatus::Succeeded) return Fail(promise, signIn.Error());
     const SignedInUser& user = *signIn.Result();
-    if (user.uid.empty()) return promise.Resolve(StartupResult::Fail(registrationStep_, "missing_user", false));
+    if (user.uid.empty())
+      return promise.Resolve(StartupResult::Fail(registrationStep_, "missing_user", false));
     registrationStep_ = "firestore_registration";
     try {
       RegisterInDatabase(promise, user.uid);
@@ -260,25 +263,27 @@ void FirestoreManager::DeleteFirebaseUserData() {
   }
   const std::string uid = user->uid, playerId = gm_.SD.playerIdSD;
   std::weak_ptr<bool> alive = AliveToken();
-  auto failed = [this](const Response& answer) { DebugErrTextEdit("Firebase 削除エラー: " + ReportOf(answer)); };
-  services_.CloudCall(
-      "documents", "Delete", {{"collection", USER_COLLECTION}, {"id", playerId}},
-      [this, alive, uid, failed](const Response& answer) {
-        if (alive.expired()) return;
-        if (!answer.ok()) return failed(answer);
-        DebugTextEdit("Firestore(UserData) のドキュメント削除成功");
-        const std::string path = std::string(UID_SAVE_PREFIX) + "/" + uid + ".es3";
-        services_.CloudCall("files", "Delete", {{"path", path}}, [this, alive, failed](const Response& file) {
-          if (alive.expired()) return;
-          if (!file.ok()) return failed(file);
-          DebugTextEdit("Firebase Storage のファイル削除成功");
-          services_.auth.DeleteAccount([this, alive, failed](const Response& account) {
-            if (alive.expired()) return;
-            if (!account.ok()) return failed(account);
-            DebugTextEdit("Firebase Auth のアカウント削除成功");
-          });
-        });
-      });
+  auto failed = [this](const Response& answer) {
+    DebugErrTextEdit("Firebase 削除エラー: " + ReportOf(answer));
+  };
+  services_.CloudCall("documents", "Delete", {{"collection", USER_COLLECTION}, {"id", playerId}},
+                      [this, alive, uid, failed](const Response& answer) {
+                        if (alive.expired()) return;
+                        if (!answer.ok()) return failed(answer);
+                        DebugTextEdit("Firestore(UserData) のドキュメント削除成功");
+                        const std::string path = std::string(UID_SAVE_PREFIX) + "/" + uid + ".es3";
+                        services_.CloudCall(
+                            "files", "Delete", {{"path", path}}, [this, alive, failed](const Response& file) {
+                              if (alive.expired()) return;
+                              if (!file.ok()) return failed(file);
+                              DebugTextEdit("Firebase Storage のファイル削除成功");
+                              services_.auth.DeleteAccount([this, alive, failed](const Response& account) {
+                                if (alive.expired()) return;
+                                if (!account.ok()) return failed(account);
+                                DebugTextEdit("Firebase Auth のアカウント削除成功");
+                              });
+                            });
+                      });
 }
 
 }  // namespace cardfort

@@ -29,10 +29,12 @@ class LocalNotificationManager : public engine::Node, public Notifications {
 
   // Editor texts, in both languages.
   LanguageText notificationTitle_lang{"ミレル王の札砦", "Cardfort"};
-  LanguageText message1Day_lang{"魔王軍のみんながあなたを待っています！", "The Demon Lord's army is waiting for you!"};
+  LanguageText message1Day_lang{"魔王軍のみんながあなたを待っています！",
+                                "The Demon Lord's army is waiting for you!"};
   LanguageText message3Days_lang{"魔王軍のみんながあなたに会いたがっています！",
                                  "Everyone in the Demon Lord's army wants to see you!"};
-  LanguageText message7Days_lang{"魔王軍のみんなが少し寂しそうです…", "The Demon Lord's army looks a little lonely…"};
+  LanguageText message7Days_lang{"魔王軍のみんなが少し寂しそうです…",
+                                 "The Demon Lord's army looks a little lonely…"};
 
   // The texts in use, in the language of the last Initialize.
   std::string notificationTitle = "ミレル王の札砦";

@@ -13,8 +13,8 @@
 namespace cardfort {
 namespace {
 
-constexpr std::string_view kNeverRetried[] = {"AccountBanned", "InvalidTitleId", "NotAuthorized", "InvalidParams",
-                                              "APIRequestsDisabledForTitle"};
+constexpr std::string_view kNeverRetried[] = {"AccountBanned", "InvalidTitleId", "NotAuthorized",
+                                              "InvalidParams", "APIRequestsDisabledForTitle"};
 constexpr auto kServerTimeLifetime = std::chrono::hours(6);
 
 int ReadCounter(const std::map<std::string, UserDataRecord>& data, const char* key) {
@@ -30,8 +30,8 @@ std::vector<LeaderboardEntry> EntriesOf(const nlohmann::json& body) {
   std::vector<LeaderboardEntry> entries;
   const nlohmann::json rows = body.contains("entries") ? body["entries"] : nlohmann::json::array();
   for (const auto& row : rows) {
-    entries.push_back({row.value("position", 0), row.value("displayName", ""), row.value("value", std::int64_t{0}),
-                       row.value("backendId", "")});
+    entries.push_back({row.value("position", 0), row.value("displayName", ""),
+                       row.value("value", std::int64_t{0}), row.value("backendId", "")});
   }
   return entries;
 }
@@ -48,7 +48,9 @@ StartupResultPtr StartupPlayFabError(const std::string& step, const Response& an
 }
 
 PlayfabManager::PlayfabManager(OnlineServices& services, GM& gm)
-    : Node("PlayfabManager"), services_(services), gm_(gm),
+    : Node("PlayfabManager"),
+      services_(services),
+      gm_(gm),
       session_(std::make_unique<BackendSession>(services.transport)) {}
 
 PlayfabManager::~PlayfabManager() = default;
@@ -73,8 +75,8 @@ void PlayfabManager::Call(const std::string& operation, nlohmann::json body,
 // --- Start-up ---------------------------------------------------------------------------------------
 
 Task<StartupResultPtr> PlayfabManager::BeginUgsInitialization() {
-  const bool endedBadly = ugsTask_.IsCompleted() && !(ugsTask_.Succeeded() && *ugsTask_.Result() &&
-                                                       (*ugsTask_.Result())->Success);
+  const bool endedBadly = ugsTask_.IsCompleted() &&
+                          !(ugsTask_.Succeeded() && *ugsTask_.Result() && (*ugsTask_.Result())->Success);
   if (!ugsTask_.Valid() || (ugsResultObserved_ && endedBadly)) {
     Promise<StartupResultPtr> promise;
     ugsTask_ = promise.GetTask();
@@ -219,8 +221,8 @@ bool PlayfabManager::CacheUsable() const {
   if (!cachedServerUtcTime_) return false;
   const auto elapsed = services_.DeviceNow() - cachedAtLocalUtc_;
   const UtcTime now = *cachedServerUtcTime_ + elapsed;
-  return elapsed < kServerTimeLifetime &&
-         std::chrono::floor<std::chrono::days>(now) == std::chrono::floor<std::chrono::days>(*cachedServerUtcTime_);
+  return elapsed < kServerTimeLifetime && std::chrono::floor<std::chrono::days>(now) ==
+                                              std::chrono::floor<std::chrono::days>(*cachedServerUtcTime_);
 }
 
 std::string PlayfabManager::GetServerTimeSTR() {
@@ -273,6 +275,7 @@ engine::Step PlayfabManager::EnsureServerTimeFresh() {
   while (!*answered && GetEngine()->Time().realTime < giveUpAt) {
     co_await engine::NextFrame();
   }
+  if (!CacheUsable()) serverTimeReady_ = false;
   if (!serverTimeReady_) engine::LogWarning("EnsureServerTimeFresh: failed to refresh server time.");
 }
 
@@ -319,12 +322,14 @@ void PlayfabManager::GetSaveUploadInfo(std::function<void(int, int)> onSuccess, 
       std::vector<std::string>{USERDATA_KEY_SAVE_UPLOAD_COUNT, USERDATA_KEY_SAVE_STONE_GACHA_SUU},
       [onSuccess](std::map<std::string, UserDataRecord> data) {
         if (onSuccess)
-          onSuccess(ReadCounter(data, USERDATA_KEY_SAVE_UPLOAD_COUNT), ReadCounter(data, USERDATA_KEY_SAVE_STONE_GACHA_SUU));
+          onSuccess(ReadCounter(data, USERDATA_KEY_SAVE_UPLOAD_COUNT),
+                    ReadCounter(data, USERDATA_KEY_SAVE_STONE_GACHA_SUU));
       },
       onError);
 }
 
-void PlayfabManager::UpdateSaveUploadInfo(int uploadCount, int stoneGachaSuu, Success onSuccess, Error onError) {
+void PlayfabManager::UpdateSaveUploadInfo(int uploadCount, int stoneGachaSuu, Success onSuccess,
+                                          Error onError) {
   UpdateUserData({{USERDATA_KEY_SAVE_UPLOAD_COUNT, std::to_string(std::max(uploadCount, 0))},
                   {USERDATA_KEY_SAVE_STONE_GACHA_SUU, std::to_string(std::max(stoneGachaSuu, 0))}},
                  std::move(onSuccess), std::move(onError));
@@ -335,8 +340,8 @@ void PlayfabManager::SendEvent_FinishChapter(int finishChapterValue, Success onS
                        std::move(onError));
 }
 
-void PlayfabManager::WritePlayerEventSafe(const std::string& eventName, nlohmann::json body, Success onSuccess,
-                                          Error onError) {
+void PlayfabManager::WritePlayerEventSafe(const std::string& eventName, nlohmann::json body,
+                                          Success onSuccess, Error onError) {
   Call("WritePlayerEvent", {{"eventName", eventName}, {"body", std::move(body)}},
        [eventName, onSuccess, onError](const Response& answer) {
          if (!answer.ok()) {
@@ -380,7 +385,9 @@ void PlayfabManager::GetLeaderboard(const std::string& statisticName, int startP
                                     std::function<void(std::vector<LeaderboardEntry>, int)> onSuccess,
                                     Error onError) {
   Call("GetTopList",
-       {{"statisticName", statisticName}, {"startPosition", startPosition}, {"maxResultsCount", maxResultsCount}},
+       {{"statisticName", statisticName},
+        {"startPosition", startPosition},
+        {"maxResultsCount", maxResultsCount}},
        [onSuccess, onError](const Response& answer) {
          if (!answer.ok()) {
            engine::LogError("GetLeaderboard failed: {}", ReportOf(answer));
@@ -391,10 +398,9 @@ void PlayfabManager::GetLeaderboard(const std::string& statisticName, int startP
        });
 }
 
-void PlayfabManager::GetLeaderboardAroundPlayer(const std::string& statisticName, int maxResultsCount,
-                                                std::optional<int> version,
-                                                std::function<void(std::vector<LeaderboardEntry>, int)> onSuccess,
-                                                Error onError) {
+void PlayfabManager::GetLeaderboardAroundPlayer(
+    const std::string& statisticName, int maxResultsCount, std::optional<int> version,
+    std::function<void(std::vector<LeaderboardEntry>, int)> onSuccess, Error onError) {
   nlohmann::json body = {{"statisticName", statisticName}, {"maxResultsCount", maxResultsCount}};
   if (version) body["version"] = *version;
   Call("GetListAroundPlayer", std::move(body), [onSuccess, onError](const Response& answer) {
@@ -409,7 +415,8 @@ void PlayfabManager::GetLeaderboardAroundPlayer(const std::string& statisticName
 
 // --- Data deletion ----------------------------------------------------------------------------------
 
-void PlayfabManager::DeletePlayFabData(std::function<void()> onSuccess, std::function<void(std::string)> onError) {
+void PlayfabManager::DeletePlayFabData(std::function<void()> onSuccess,
+                                       std::function<void(std::string)> onError) {
   if (GM::ins == nullptr || gm_.SD.playFabIdSD.empty()) {
     if (onError) onError("PlayFab not logged in (GM.ins.SD.playFabIdSD is empty). Call PFLogin() first.");
     return;
@@ -450,9 +457,9 @@ void PlayfabManager::DeleteUserDataKeys(Success onSuccess, Error onError) {
 }
 
 void PlayfabManager::ResetPlayerStatistics(Success onSuccess, Error onError) {
-  static const char* const kZeroed[] = {"myJem",       "usedJem",          "iconSprite",
-                                        "iconColor",   "finishChapter",    "finishStage",
-                                        "finishStageTotal", "stoneGachaSuu", "weekKillEnemy"};
+  static const char* const kZeroed[] = {"myJem",         "usedJem",     "iconSprite",       "iconColor",
+                                        "finishChapter", "finishStage", "finishStageTotal", "stoneGachaSuu",
+                                        "weekKillEnemy"};
   nlohmann::json list = nlohmann::json::array();
   for (const char* name : kZeroed) list.push_back({{"name", name}, {"value", 0}});
   Call("UpdateStatistics", {{"statistics", list}}, [this, onSuccess, onError](const Response& answer) {

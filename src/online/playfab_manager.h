@@ -62,7 +62,7 @@ class PlayfabManager : public engine::Node, public Backend {
   static constexpr float ServerTimeRefreshLimitSeconds = 15;
 
   // Set by the app (editor values).
-  std::function<void(const std::string&)> processText;  // optional status line of the data deletion
+  std::function<void(const std::string&)> processText;          // optional status line of the data deletion
   std::function<void(const std::string&)> signInWithAppleText;  // optional link status line
   std::vector<LanguageTextArea> appleStrBOX = std::vector<LanguageTextArea>(5);
   std::vector<std::function<void()>> OnLoginCompleted;  // raised once per run, after the first login
@@ -99,14 +99,18 @@ class PlayfabManager : public engine::Node, public Backend {
   void GetUserData(std::optional<std::vector<std::string>> keys,
                    std::function<void(std::map<std::string, UserDataRecord>)> onSuccess, Error onError);
   // A key whose value is absent is deleted.
-  void UpdateUserData(std::map<std::string, std::optional<std::string>> data, Success onSuccess, Error onError);
+  void UpdateUserData(std::map<std::string, std::optional<std::string>> data, Success onSuccess,
+                      Error onError);
   // The two cloud-save counters; a missing or unreadable counter is 0.
   void GetSaveUploadInfo(std::function<void(int uploadCount, int stoneGachaSuu)> onSuccess, Error onError);
   // Writes both counters as decimal text, a negative one as 0.
   void UpdateSaveUploadInfo(int uploadCount, int stoneGachaSuu, Success onSuccess, Error onError);
-  void SendEvent_FinishChapter(int finishChapterValue) override { SendEvent_FinishChapter(finishChapterValue, {}, {}); }
+  void SendEvent_FinishChapter(int finishChapterValue) override {
+    SendEvent_FinishChapter(finishChapterValue, {}, {});
+  }
   void SendEvent_FinishChapter(int finishChapterValue, Success onSuccess, Error onError);
-  void WritePlayerEventSafe(const std::string& eventName, nlohmann::json body, Success onSuccess, Error onError);
+  void WritePlayerEventSafe(const std::string& eventName, nlohmann::json body, Success onSuccess,
+                            Error onError);
 
   // Statistics, display name and leaderboards, for the profile sync and the leaderboard window.
   // Statistic values are 32-bit signed; they go in one update, in the order given.
@@ -117,9 +121,11 @@ class PlayfabManager : public engine::Node, public Backend {
                                   Error onError);
   // The top of a leaderboard from a 0-based position, with the leaderboard's current version.
   void GetLeaderboard(const std::string& statisticName, int startPosition, int maxResultsCount,
-                      std::function<void(std::vector<LeaderboardEntry>, int version)> onSuccess, Error onError);
+                      std::function<void(std::vector<LeaderboardEntry>, int version)> onSuccess,
+                      Error onError);
   // The entries around this player, of the given version of the leaderboard (the current one when absent).
-  void GetLeaderboardAroundPlayer(const std::string& statisticName, int maxResultsCount, std::optional<int> version,
+  void GetLeaderboardAroundPlayer(const std::string& statisticName, int maxResultsCount,
+                                  std::optional<int> version,
                                   std::function<void(std::vector<LeaderboardEntry>, int version)> onSuccess,
                                   Error onError);
 

@@ -18,8 +18,9 @@ const char* Flag(bool value) { return value ? "True" : "False"; }
 void StartupDiagnostics::Record(const std::string& eventName, const StartupResult& result, int attempt,
                                 bool manualRetry) {
   const bool timeout = result.Code == "timeout";
-  engine::LogWarning("[Startup] event={} step={} code={} attempt={} timeout={} retryable={} manual={}", eventName,
-                     result.Step, result.Code, attempt, Flag(timeout), Flag(result.Retryable), Flag(manualRetry));
+  engine::LogWarning("[Startup] event={} step={} code={} attempt={} timeout={} retryable={} manual={}",
+                     eventName, result.Step, result.Code, attempt, Flag(timeout), Flag(result.Retryable),
+                     Flag(manualRetry));
   if (!AnalyticsReady || Logger == nullptr) return;
   nlohmann::ordered_json parameters;
   parameters["step"] = result.Step;

@@ -17,7 +17,8 @@ class StartupDiagnostics {
   // The logger of this run (set by the app); without one only the log line is written.
   static AnalyticsLog* Logger;
 
-  static void Record(const std::string& eventName, const StartupResult& result, int attempt, bool manualRetry);
+  static void Record(const std::string& eventName, const StartupResult& result, int attempt,
+                     bool manualRetry);
 };
 
 }  // namespace cardfort

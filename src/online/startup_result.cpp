@@ -9,16 +9,16 @@
 namespace cardfort {
 namespace {
 
-constexpr std::string_view kRetryableDocumentCodes[] = {"Unavailable", "DeadlineExceeded", "Aborted", "Internal",
-                                                        "Unknown"};
+constexpr std::string_view kRetryableDocumentCodes[] = {"Unavailable", "DeadlineExceeded", "Aborted",
+                                                        "Internal", "Unknown"};
 constexpr std::string_view kRetryableAuthCodes[] = {"NetworkRequestFailed", "Failure", "Cancelled"};
 
 // The authentication service's codes by number, and one the service only names.
 const ServiceError kAuthCodes[] = {
-    auth_error::kFailure,           auth_error::kInvalidCredential,    auth_error::kInvalidUserToken,
-    auth_error::kTooManyRequests,   auth_error::kProviderAlreadyLinked, auth_error::kNetworkRequestFailed,
-    auth_error::kInvalidArgument,   auth_error::kEmailAlreadyInUse,    auth_error::kUnknownOperation,
-    auth_error::kInvalidEmail,      auth_error::kWeakPassword,
+    auth_error::kFailure,         auth_error::kInvalidCredential,     auth_error::kInvalidUserToken,
+    auth_error::kTooManyRequests, auth_error::kProviderAlreadyLinked, auth_error::kNetworkRequestFailed,
+    auth_error::kInvalidArgument, auth_error::kEmailAlreadyInUse,     auth_error::kUnknownOperation,
+    auth_error::kInvalidEmail,    auth_error::kWeakPassword,
 };
 
 template <std::size_t N>
@@ -61,7 +61,8 @@ StartupResultPtr StartupResult::Ok(std::string step) {
 }
 
 StartupResultPtr StartupResult::Fail(std::string step, std::string code, bool retryable) {
-  return std::make_shared<const StartupResult>(StartupResult{false, retryable, std::move(step), std::move(code)});
+  return std::make_shared<const StartupResult>(
+      StartupResult{false, retryable, std::move(step), std::move(code)});
 }
 
 StartupResultPtr StartupResult::FromException(const std::string& step, std::exception_ptr error) {
@@ -72,7 +73,8 @@ StartupResultPtr StartupResult::FromException(const std::string& step, std::exce
     return Fail(step, e.codeName, Contains(kRetryableDocumentCodes, e.codeName));
   } catch (const CloudPlatformError& e) {
     const std::string name = AuthCodeName(e.code);
-    return Fail(step, step == "firebase_auth" ? name : std::to_string(e.code), Contains(kRetryableAuthCodes, name));
+    return Fail(step, step == "firebase_auth" ? name : std::to_string(e.code),
+                Contains(kRetryableAuthCodes, name));
   } catch (const ServicesCoreRequestError& e) {
     return Fail(step, std::to_string(e.code), e.code >= 1 && e.code <= 3);
   } catch (const TimeoutError& e) {

@@ -23,7 +23,8 @@ struct StartupResult {
   //    worth retrying for NetworkRequestFailed, Failure and Cancelled;
   //  - a failed request of the services core: the number, worth retrying for 1 to 3;
   //  - anything else: the error's type name, worth retrying only for a time-out.
-  static std::shared_ptr<const StartupResult> FromException(const std::string& step, std::exception_ptr error);
+  static std::shared_ptr<const StartupResult> FromException(const std::string& step,
+                                                            std::exception_ptr error);
 };
 
 using StartupResultPtr = std::shared_ptr<const StartupResult>;

@@ -82,7 +82,9 @@ class Promise {
 
   Task<T> GetTask() const { return task_; }
   void Resolve(T value) const { task_.Finish(TaskStatus::Succeeded, std::move(value), nullptr); }
-  void Fail(std::exception_ptr error) const { task_.Finish(TaskStatus::Faulted, std::nullopt, std::move(error)); }
+  void Fail(std::exception_ptr error) const {
+    task_.Finish(TaskStatus::Faulted, std::nullopt, std::move(error));
+  }
   void Cancel() const { task_.Finish(TaskStatus::Cancelled, std::nullopt, nullptr); }
 
  private:

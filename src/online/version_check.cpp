@@ -9,10 +9,12 @@ std::optional<std::vector<long long>> ParseVersionParts(std::string_view text) {
   std::size_t begin = 0;
   for (;;) {
     std::size_t end = text.find('.', begin);
-    std::string_view part = text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+    std::string_view part =
+        text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
     long long value = 0;
     auto [last, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (part.empty() || error != std::errc() || last != part.data() + part.size() || value < 0) return std::nullopt;
+    if (part.empty() || error != std::errc() || last != part.data() + part.size() || value < 0)
+      return std::nullopt;
     parts.push_back(value);
     if (end == std::string_view::npos) break;
     begin = end + 1;
