@@ -1,13 +1,62 @@
 #include "app/game.h"
 
+#include "app/sound_player.h"
+#include "content/content_loader.h"
+#include "core/gm.h"
 #include "engine/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "engine/text.h"
-#include "title/title_scene.h"
+#include "online/firestore_manager.h"
+#include "online/local_notification_manager.h"
+#include "online/online_services.h"
+#include "online/playfab_manager.h"
+#include "online/startup_diagnostics.h"
+#include "services/embedded_services.h"
+#include "title/title_manager.h"
+#include "widgets/toast.h"
 
 namespace cardfort {
+
+namespace {
+
+// Statistics whose leaderboard starts afresh every week, and the title data of a new services file.
+ServiceSettings GameServiceSettings() {
+  ServiceSettings settings;
+  settings.weeklyStatistics = {"weekKillEnemy"};
+  settings.titleData = {{"LatestVersion", std::string(kAppVersion)}};
+  return settings;
+}
+
+// The game manager's own object: its per-frame work, and its first frame once the first scene stands
+// (so that a run started in another scene than the title loads the save file there).
+class GameManagerNode : public engine::Node {
+ public:
+  GameManagerNode(GM& gm, engine::Engine& engine) : Node("GM"), gm_(gm), engine_(engine) {}
+  void Update(float) override {
+    if (!firstFrameDone_ && !engine_.Scenes().CurrentName().empty()) {
+      firstFrameDone_ = true;
+      gm_.FirstFrame();
+    }
+    gm_.Update();
+  }
+
+ private:
+  GM& gm_;
+  engine::Engine& engine_;
+  bool firstFrameDone_ = false;
+};
+
+}  // namespace
+
+// Where the game stands, for the core's checks of the active scene.
+struct Game::SceneNames : Scenes {
+  explicit SceneNames(engine::Engine& engine) : engine(engine) {}
+  std::string ActiveSceneName() override { return engine.Scenes().CurrentName(); }
+  engine::Engine& engine;
+};
 
 Game::Game(GameOptions options) : options_(std::move(options)) {
   config_ = Config::Load(options_.assetRoot / "settings.json", options_.dataDir / "settings.json");
@@ -29,21 +78,120 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
   engine_ = std::make_unique<engine::Engine>(display_->GetRenderer(), *assets_, *text_);
   engine_->SetScreen(display_->PixelWidth(), display_->PixelHeight());
 
+  OpenServices();
+  MakeGameManager();
   RegisterScenes();
-  engine_->Scenes().Load(TitleScene::kName);
+  engine_->Scenes().Load(TitleManager::kName);
 }
 
 Game::~Game() {
   engine_.reset();
+  gm_.reset();
+  online_.reset();
+  transport_.reset();
+  sound_.reset();
   text_.reset();
   assets_.reset();
   display_.reset();
   audio_.reset();
+  StartupDiagnostics::Logger = nullptr;
+}
+
+void Game::OpenServices() {
+  if (options_.time) {
+    auto start = ParseUtc(*options_.time);
+    if (!start) throw ConfigError("the time must read as 2026-08-05T12:00:00Z, not " + *options_.time);
+    manualClock_ = std::make_shared<ManualClock>(*start);
+    clock_ = manualClock_;
+  } else {
+    clock_ = std::make_shared<SystemClock>();
+  }
+  if (config_.services != "embedded" && config_.services.find("://") != std::string::npos) {
+    throw ConfigError("this build reaches its services only inside the game, not at " + config_.services);
+  }
+  if (config_.services == "embedded") {
+    transport_ = OpenEmbeddedServices(options_.dataDir, clock_, GameServiceSettings());
+  } else {
+    transport_ = std::make_unique<EmbeddedTransport>(
+        std::make_unique<ServiceHost>(config_.services, clock_, GameServiceSettings()));
+  }
+  online_ = std::make_unique<OnlineServices>(*transport_, options_.dataDir, clock_);
+  StartupDiagnostics::Logger = &online_->analytics;
+}
+
+void Game::MakeGameManager() {
+  ContentReport report;
+  content_ = std::make_unique<Content>(LoadContent(options_.assetRoot, report));
+  GMConfig config;
+  LoadGMConfig(options_.assetRoot, config, report);
+  for (const auto& issue : report.issues)
+    engine::LogWarning("[Content] {} {}: {}", issue.file, issue.entry, issue.message);
+  config.dataFolder = options_.dataDir;
+  config.EncryptionPassword = config_.savePassword;
+  config.AutoSaveOnPauseQuit = config_.AutoSaveOnPauseQuit;
+  config.debugMode = config_.debugMode;
+  config.testMode = config_.testMode;
+  config.lowMode = config_.lowMode;
+  config.debugScreenShot = config_.debugScreenShot;
+  Content forGM;
+  forGM.db = content_->db;
+  forGM.stoneDB = content_->stoneDB;
+  gm_ = std::make_unique<GM>(std::move(config), std::move(forGM));
+  if (options_.seed) {
+    gm_->random.Seed(*options_.seed);
+    engine::GameRandom().Seed(*options_.seed);
+  }
+
+  sound_ = std::make_unique<SoundPlayer>(options_.assetRoot, content_->soundDB, *gm_);
+  sceneNames_ = std::make_unique<SceneNames>(*engine_);
+  auto& root = engine_->Scenes().Persistent();
+  root.Add<GameManagerNode>(*gm_, *engine_);
+  // The cloud's project: the services this build talks to.
+  const std::string project = config_.services == "embedded" ? "cardfort-local" : config_.services;
+  PF_ = &root.Add<PlayfabManager>(*online_, *gm_);
+  FB_ = &root.Add<FirestoreManager>(*online_, *gm_, project);
+  notifications_ = &root.Add<LocalNotificationManager>(*online_, *gm_);
+  toast_ = &root.Add<widgets::Toast>(*engine_);
+  gm_->hooks.PF = PF_;
+  gm_->hooks.FB = FB_;
+  gm_->hooks.notifications = notifications_;
+  gm_->hooks.sounds = sound_.get();
+  gm_->hooks.scenes = sceneNames_.get();
 }
 
 void Game::RegisterScenes() {
-  engine_->Scenes().Register(TitleScene::kName,
-                             [](engine::Engine& e) { return std::make_unique<TitleScene>(e); });
+  TitleContext title;
+  title.PF = PF_;
+  title.FB = FB_;
+  title.notifications = notifications_;
+  SoundPlayer* sound = sound_.get();
+  title.playBgm = [sound](int clip) { sound->PlayBGM(clip); };
+  title.stopBgm = [sound] { sound->StopBGM(); };
+  widgets::Toast* toast = toast_;
+  title.toast = [toast](const std::string& text) { toast->Show(text); };
+  title.pages = config_.pages;
+  title.openPage = [](const std::string& address) { return engine::OpenWebPage(address); };
+  title.copyToClipboard = [](const std::string& text) { engine::SetClipboardText(text); };
+  title.adRewardNG = config_.adRewardNG;
+  title.systemLanguage = options_.locale ? *options_.locale : engine::SystemLanguage();
+  GM* gm = gm_.get();
+  const SceneTexts* texts = &content_->texts[std::string("title")];
+  engine_->Scenes().Register(TitleManager::kName, [gm, title, texts](engine::Engine& e) {
+    return std::make_unique<TitleManager>(e, *gm, title, *texts);
+  });
+}
+
+bool Game::SetClock(const std::string& utc) {
+  auto time = ParseUtc(utc);
+  if (!manualClock_ || !time) return false;
+  manualClock_->Set(*time);
+  clockCarry_ = 0;
+  return true;
+}
+
+std::optional<std::string> Game::GivenClock() const {
+  if (!manualClock_) return std::nullopt;
+  return FormatUtc(manualClock_->Now());
 }
 
 void Game::Frame(double realDt) {
@@ -53,6 +201,15 @@ void Game::Frame(double realDt) {
     if (events.resumed) Resume();
     if (events.quit) quitRequested_ = true;
   }
+  if (manualClock_) {
+    clockCarry_ += std::min(realDt, engine::Engine::kLongestFrame);
+    const auto whole = static_cast<long long>(clockCarry_);
+    if (whole > 0) {
+      manualClock_->Advance(std::chrono::seconds(whole));
+      clockCarry_ -= static_cast<double>(whole);
+    }
+  }
+  transport_->Poll();
   engine_->SetScreen(display_->PixelWidth(), display_->PixelHeight());
   engine_->RunFrame(realDt);
   audio_->Advance(std::min(realDt, engine::Engine::kLongestFrame));
@@ -60,12 +217,14 @@ void Game::Frame(double realDt) {
 
 void Game::Quit() {
   engine::LogInfo("[App] Quit.");
+  if (gm_) gm_->OnApplicationQuit();
   quitRequested_ = true;
 }
 
 void Game::Pause() {
   if (paused_) return;
   paused_ = true;
+  if (gm_) gm_->OnApplicationPause();
   audio_->SetPaused(true);
   engine::LogInfo("[App] Paused.");
 }
