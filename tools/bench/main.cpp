@@ -27,6 +27,10 @@
 #include "engine/log.h"
 #include "engine/storage/atomic_file.h"
 
+namespace cardfort {
+double StartToTitleMs(const std::filesystem::path& assetRoot, const std::filesystem::path& scratch);
+}
+
 namespace {
 
 using namespace cardfort;
@@ -142,7 +146,9 @@ int main(int, char** argv) {
       engine::WriteFileAtomically(folder / "floor.es3.bk", bytes);
     });
   }
+  const double startMs = StartToTitleMs(engine::Assets::FindRoot(argv[0]), folder);
   std::filesystem::remove_all(folder);
+  fmt::print("start_to_title_ms: {:.1f}\n", startMs);
   fmt::print("save_ms: {:.3f}\n", saveMs);
   fmt::print("save_floor_ms: {:.3f}\n", floorMs);
   fmt::print("save_vs_floor: {:.2f}\n", saveMs / floorMs);
