@@ -5,6 +5,7 @@
 #include "core/gm_config.h"
 #include "core/option_window.h"
 #include "core/sound_manager.h"
+#include "debug/mir_debug.h"
 #include "engine/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
@@ -165,6 +166,7 @@ void Game::MakeGameManager() {
   notifications_ = &root.Add<LocalNotificationManager>(*online_, *gm_);
   toast_ = &root.Add<widgets::Toast>(*engine_);
   gm_->popUpTextObj = toast_;
+  root.Add<Mir_Debug>(*engine_);  // the tool panel; it hides itself unless the debug setting is on
   auto& optionView = root.Add<OptionWindowView>(*engine_, gm_->optionSTR);
   optionWindow_ = std::make_unique<OptionWindow>(*gm_, optionView, gm_->optionSTR);
   gm_->optionWindow = optionWindow_.get();
