@@ -35,7 +35,7 @@ void PlaceAt(engine::Node& node, float x) {
 
 }  // namespace
 
-DebugPanelView::DebugPanelView(engine::Engine& engine) : Node("Mir_Debug"), engine_(engine) {
+DebugPanelView::DebugPanelView(engine::Engine& engine) : Node("DebugPanel"), engine_(engine) {
   // Above the scenes' windows, below the option window and the toast.
   order = 800;
   handle = &Add<widgets::GameButton>(engine, "DebugPanel_Toggle", "", ButtonKind::Violet, Vec2{52, 52});
@@ -90,7 +90,8 @@ DebugPanelView::DebugPanelView(engine::Engine& engine) : Node("Mir_Debug"), engi
   engine::Node& levels =
       Section(DebugText::MonsterLevel, "B02_0_MonsterLevel_Open", DebugSection::LevelEditor);
   engine::Node& monster = Picker(levels, DebugText::Monster, "B02_1_MonsterNum", DebugDisplay::EditMonster);
-  engine::Node& level = Picker(levels, DebugText::Level, "B02_2_MonsterLevel", DebugDisplay::EditLevel);
+  engine::Node& level =
+      Picker(levels, DebugText::MonsterLevelValue, "B02_2_MonsterLevel", DebugDisplay::EditLevel);
   Buttons(levels, {{"B02_3_MonsterLevelSet", DebugText::SetLevel}}, ButtonKind::Gold, 1);
 
   engine::Node& start =

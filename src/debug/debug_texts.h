@@ -27,6 +27,7 @@ struct DebugText {
     MonsterLevel,
     Open,
     Monster,
+    MonsterLevelValue,
     MaxLevel,  // followed by the number
     SetLevel,
     StartMonster,

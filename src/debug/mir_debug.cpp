@@ -117,6 +117,7 @@ void ShowPicture(engine::Engine& engine, engine::Image* image, const Sprite& spr
 Mir_Debug::Mir_Debug(engine::Engine& engine)
     : Node("Mir_Debug"), view(Add<DebugPanelView>(engine)), engine_(engine) {
   order = view.order;
+  size = view.size = engine.CanvasSize();
   Bind();
 }
 
@@ -138,6 +139,8 @@ void Mir_Debug::Start() {
 }
 
 void Mir_Debug::Update(float) {
+  // The panel anchors to the screen's edges, whatever the screen's shape.
+  size = view.size = engine_.CanvasSize();
   FindSceneObjects();
   ShowAvailability();
 }
