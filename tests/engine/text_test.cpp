@@ -85,3 +85,22 @@ TEST(Labels, WrapShrinkAndReportWhatDoesNotFit) {
 
 }  // namespace
 }  // namespace cardfort::engine
+
+#include "engine/shapes.h"
+
+namespace cardfort::engine {
+namespace {
+
+TEST(RoundedPanels, AnyRadiusAndSizeMakeAPicture) {
+  HeadlessEngine headless;
+  for (float radius : {0.0f, 0.3f, 7.33f, 14.0f, 40.0f}) {
+    RoundedLook look;
+    look.fill = Color::Hex(0x6b4fb0);
+    look.radius = radius;
+    look.lipHeight = radius / 3;
+    EXPECT_TRUE(MakeRounded(headless.display->GetRenderer(), look).texture) << radius;
+  }
+}
+
+}  // namespace
+}  // namespace cardfort::engine

@@ -10,6 +10,7 @@ namespace cardfort {
 // The values an enemy's object template gives it: how it walks, searches, attacks and looks.
 struct EnemyTemplate {
   std::string name;     // the template's name, as the enemy records give it
+  int num = 0;          // the enemy kind it belongs to
   std::string picture;  // under art/, without extension
   float speed = 0.6f;
   float eyeRadius = 2.2f;
@@ -32,7 +33,7 @@ struct EnemyTemplate {
   std::array<float, 5> resistanceFloatBOX{1, 1, 1, 1, 1};
   float hakiRcvMag = 1;
   std::string balletPrefab;  // shot template name; empty for melee
-  std::string chargePrefab;  // charge effect picture
+  std::string chargePrefab;  // charge effect template
   engine::Vec2 direction{0, -1};
   float enemySize = 1;
   float height = 1.1f;  // drawn height at size 1, in world units

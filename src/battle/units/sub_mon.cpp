@@ -60,7 +60,7 @@ SubMonDB& SubMon::Record() const { return GM::ins->db.subMD[static_cast<std::siz
 void SubMon::Start() {
   MaxPowerCheck();
   if (chargeBool && !chargeObjNoneBool && attackChargeObj == nullptr && Parent() != nullptr) {
-    auto& charge = Parent()->Add<Effect>(assets_, ChargePictureFor(look_.chargePicture), 0.8f);
+    auto& charge = Parent()->Add<Effect>(assets_, ChargePictureFor(look_.attackChargePrefab), 0.8f);
     charge.order = 520;
     charge.SetActive(false);
     attackChargeObj = &charge;
@@ -190,7 +190,7 @@ engine::Step SubMon::Coroutine_Ballet() {
   const SubMonDB& record = Record();
   float v = record.monBadValue;
   int a = record.attackSuu, c = record.cycleSuu, n = c * a;
-  GrowPool(balletList, static_cast<std::size_t>(2 * n), kShotsWait, look_.ballet);
+  GrowPool(balletList, static_cast<std::size_t>(2 * n), kShotsWait, look_.balletPrefab);
   co_await engine::Seconds(attackBeforeWait + attackWait);
   int base = TakePoolHalf(n);
   for (int i = 0; i < c; ++i) {
@@ -215,8 +215,8 @@ engine::Step SubMon::Coroutine_Ballet_04() {
   int a = record.attackSuu;
   int c = RandomFrom1(7);
   int n = c * a;
-  GrowPool(balletList, static_cast<std::size_t>(2 * n), kShotsWait, look_.ballet);
-  GrowPool(balletList_2, static_cast<std::size_t>(2 * a), kShotsWait, look_.bigBallet);
+  GrowPool(balletList, static_cast<std::size_t>(2 * n), kShotsWait, look_.balletPrefab);
+  GrowPool(balletList_2, static_cast<std::size_t>(2 * a), kShotsWait, look_.effectPrefab_M);
   co_await engine::Seconds(attackBeforeWait);
   int base = TakePoolHalf(n);
   Board().PlaySE2_MonsterAction(voiceNumBOX[static_cast<std::size_t>(std::min(c, 7))]);
@@ -240,7 +240,7 @@ engine::Step SubMon::Coroutine_Ballet_04() {
 engine::Step SubMon::Coroutine_Beam_11() {
   std::int64_t p = VolleyPower();
   int n = Record().cycleSuu;
-  GrowPool(balletList, static_cast<std::size_t>(n), {0, -211}, look_.ballet);
+  GrowPool(balletList, static_cast<std::size_t>(n), {0, -211}, look_.balletPrefab);
   co_await engine::Seconds(attackBeforeWait + attackWait);
   for (int i = 0; i < n; ++i) {
     FindCircleAll(position, eyeRadius_F, targetLayer);

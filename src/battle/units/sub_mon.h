@@ -25,6 +25,7 @@ class SlotGauges;
 
 // The values a sub-monster's object template gives it, per kind and rank.
 struct SubMonTemplate {
+  std::string name;
   int num = 0;
   float start_x = 0, start_y = 0.4f;
   int badType = -1;
@@ -35,8 +36,10 @@ struct SubMonTemplate {
   bool chargeAnimBool = true, attackAnimBool = true;
   std::array<int, 8> voiceNumBOX{1, 2, 3, 4, 5, 6, 7, 8};
   std::array<bool, 2> buffBoolBOX{};
-  std::string chargePicture;
-  std::string ballet, bigBallet;  // shot templates
+  std::string picture;             // under art/
+  std::string attackChargePrefab;  // the charge's effect template
+  std::string balletPrefab;        // shot template
+  std::string effectPrefab_M;      // the second shot template (the lucky cat's big coins)
   float height = 1.0f;
 };
 

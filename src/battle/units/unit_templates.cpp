@@ -1,322 +1,387 @@
 #include "battle/units/unit_templates.h"
 
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <map>
-#include <vector>
+#include <set>
 
-#include "battle/units/enemy.h"
+#include <nlohmann/json.hpp>
+
 #include "battle/units/monster.h"
+#include "engine/log.h"
 
 namespace cardfort {
 
 namespace {
 
-// Enemy templates by name: the roster's figures with their walk, reach and attack.
-std::vector<EnemyTemplate> MakeEnemies() {
-  auto melee = [](std::string name, float speed, float range, float after, bool run = false) {
-    EnemyTemplate t;
-    t.name = t.picture = "enemy/" + name;
-    t.name = name;
-    t.speed = speed;
-    t.attackRange = range;
-    t.attackAfterWait = after;
-    t.doRun = run;
-    return t;
-  };
-  auto ranged = [](std::string name, bool bow, std::string shot, float range, bool charge) {
-    EnemyTemplate t;
-    t.name = name;
-    t.picture = "enemy/" + name;
-    t.speed = 0.5f;
-    t.attackRange = range;
-    t.eyeRadius = range + 0.6f;
-    t.attackType_Sword = false;
-    t.attackType_Bow = bow;
-    t.attackType_Magic = !bow;
-    t.attackWait = 0.8f;
-    t.attackAfterWait = 1.8f;
-    t.balletPrefab = std::move(shot);
-    t.attackChargeBool = charge;
-    t.chargePrefab = charge ? "charge" : "";
-    t.balletPosition = {-0.3f, 0.8f};
-    return t;
-  };
-  auto beast = [](std::string name, float speed, float range) {
-    EnemyTemplate t;
-    t.name = name;
-    t.picture = "enemy/" + name;
-    t.monsterBool = true;
-    t.speed = speed;
-    t.attackRange = range;
-    return t;
-  };
-  std::vector<EnemyTemplate> all = {
-      melee("swordsman", 0.6f, 0.8f, 1.2f),
-      melee("spearman", 0.5f, 1.0f, 1.3f),
-      melee("knight", 0.35f, 0.8f, 1.5f),
-      melee("captain", 0.5f, 0.9f, 1.2f),
-      melee("royal-guard", 0.45f, 1.2f, 1.3f),
-      melee("axeman", 0.5f, 0.8f, 2.0f),
-      melee("thief", 1.0f, 0.7f, 0.9f, true),
-      melee("shieldbearer", 0.3f, 0.7f, 1.6f),
-      melee("rider-horse", 1.0f, 0.9f, 1.2f, true),
-      melee("rider-boar", 0.9f, 0.8f, 1.4f, true),
-      melee("rider-wolf", 1.2f, 0.8f, 1.1f, true),
-      melee("boss-general", 0.4f, 1.0f, 1.5f),
-      melee("boss-hero", 0.5f, 1.0f, 1.3f),
-      melee("boss-dragon-knight", 0.5f, 1.1f, 1.4f),
-      melee("boss-giant", 0.3f, 1.1f, 2.0f),
-      ranged("archer", true, "arrow", 3.0f, false),
-      ranged("crossbowman", true, "bolt", 3.4f, false),
-      ranged("mage-fire", false, "fireball", 2.8f, true),
-      ranged("mage-ice", false, "iceball", 2.8f, true),
-      ranged("mage-thunder", false, "spark", 2.8f, true),
-      ranged("priest", false, "orb", 2.6f, false),
-      ranged("bomber", true, "bomb", 2.6f, false),
-      ranged("boss-archmage", false, "spark", 3.2f, true),
-      beast("wolf", 1.0f, 0.7f),
-      beast("boar", 0.8f, 0.7f),
-      beast("bear", 0.35f, 0.8f),
-      beast("bat", 1.1f, 0.6f),
-      beast("hawk", 1.2f, 0.6f),
-      beast("slime", 0.4f, 0.6f),
-      beast("spirit-earth", 0.35f, 0.8f),
-      beast("golem-iron", 0.25f, 0.8f),
-  };
-  for (auto name : {"spirit-fire", "spirit-ice", "spirit-thunder"}) {
-    EnemyTemplate t =
-        ranged(name, false, std::string(name).substr(7) == "fire" ? "fireball" : "spark", 2.6f, true);
-    t.monsterBool = true;
-    t.chargeObjNoneBool = true;
-    all.push_back(t);
+using nlohmann::json;
+
+// --- Pictures ------------------------------------------------------------------------------------
+
+struct PictureOf {
+  const char* name;
+  const char* picture;
+  float size;  // drawn size of an effect, in world units
+};
+// Effects, shots and blasts by template name. Shot pictures fly to the right.
+constexpr PictureOf kPictures[] = {
+    {"fx/monster-00-n", "fx/hit-spark", 0.9f},
+    {"fx/monster-01-n", "fx/hit-spark-big", 0.9f},
+    {"fx/monster-02-n", "fx/hit-spark", 0.9f},
+    {"fx/monster-04-n", "fx/sparkle", 1.2f},
+    {"fx/monster-04-m", "fx/levelup-glow", 1.2f},
+    {"fx/monster-05-n", "fx/blast-ring", 1.4f},
+    {"fx/monster-06-m", "fx/blast-ice", 1.2f},
+    {"fx/monster-07-n", "fx/blast-thunder", 1.4f},
+    {"fx/monster-08-n", "fx/hit-spark", 0.8f},
+    {"fx/monster-08-m", "fx/hit-spark-big", 0.8f},
+    {"fx/monster-09-n", "fx/sparkle", 1.2f},
+    {"fx/monster-09-m", "fx/levelup-glow", 1.2f},
+    {"fx/monster-10-n", "fx/hit-spark-big", 1.0f},
+    {"fx/monster-11-n", "fx/blast-2", 1.2f},
+    {"fx/charge", "fx/sparkle", 0.8f},
+    {"fx/charge-beam", "fx/flash", 0.9f},
+    {"monsterShot/00", "fx/shot-orb", 0},
+    {"monsterShot/02", "fx/shot-fire", 0},
+    {"monsterShot/03", "fx/blast-ring", 0},
+    {"monsterShot/05", "fx/shot-rock", 0},
+    {"monsterShot/06", "fx/cold-field", 0},
+    {"monsterShot/07", "fx/shot-thunder", 0},
+    {"monsterShot/08", "fx/hit-spark", 0.6f},
+    {"monsterShot/10", "fx/shot-wind", 0},
+    {"monsterShot/11", "fx/beam", 0},
+    {"subShot/11", "fx/beam", 0},
+    {"subShot/04-big", "fx/shot-orb", 0},
+    {"enemyShot/arrow", "fx/shot-arrow", 0},
+    {"enemyShot/bomb", "fx/shot-rock", 0},
+    {"enemyShot/fire", "fx/shot-fire", 0},
+    {"enemyShot/ice", "fx/shot-ice", 0},
+    {"enemyShot/thunder", "fx/shot-thunder", 0},
+    {"enemyShot/dark", "fx/shot-poison", 0},
+    {"enemyShot/orb", "fx/shot-orb", 0},
+    {"enemyShot/beam", "fx/beam", 0},
+    {"blast/small", "fx/blast-1", 0},
+    {"blast/large", "fx/blast-2", 0},
+    {"blast/fire", "fx/blast-2", 0},
+    {"blast/rock", "fx/blast-3", 0},
+    {"blast/ninja", "fx/hit-spark-big", 0},
+    {"blast/pumpkin", "fx/blast-2", 0},
+};
+// A sub-monster's plain shot by its attack attribute: none, fire, thunder, ice, earth.
+constexpr const char* kShotByAttribute[] = {"fx/shot-orb", "fx/shot-fire", "fx/shot-thunder", "fx/shot-ice",
+                                            "fx/shot-rock"};
+// Glow colours drawn while a picture is missing, by attack attribute.
+constexpr engine::Color kGlowByAttribute[] = {
+    {1, 0.85f, 0.4f, 1}, {1, 0.45f, 0.1f, 1}, {1, 1, 0.3f, 1}, {0.5f, 1, 1, 1}, {0.7f, 0.5f, 0.3f, 1}};
+
+const PictureOf* FindPicture(const std::string& name) {
+  for (const PictureOf& p : kPictures)
+    if (name == p.name) return &p;
+  return nullptr;
+}
+
+// --- Shapes a template does not carry: the trigger box and the drawn size -----------------------
+
+struct ShotShape {
+  int num;
+  engine::Vec2 box;
+  engine::Vec2 drawn;
+};
+// Monster shots by owner kind: bullet, fire, ring, rock, cold field, bolt, chain spark, wave, beam.
+constexpr ShotShape kMonsterShotShapes[] = {
+    {0, {0.25f, 0.25f}, {0.5f, 0.3f}}, {2, {0.35f, 0.35f}, {0.6f, 0.4f}},  {3, {1, 1}, {1, 1}},
+    {5, {0.6f, 0.6f}, {0.7f, 0.7f}},   {6, {2, 2}, {2.2f, 2.2f}},          {7, {0.25f, 0.5f}, {0.7f, 0.35f}},
+    {8, {0.3f, 0.3f}, {0.4f, 0.4f}},   {10, {1.2f, 0.4f}, {1.3f, 0.6f}},   {11, {0.4f, 18.4f}, {18.4f, 0.5f}},
+};
+constexpr ShotShape kPlainShot{-1, {0.3f, 0.3f}, {0.45f, 0.35f}};
+constexpr ShotShape kBeamShot{-1, {0.4f, 18.4f}, {18.4f, 0.5f}};
+constexpr ShotShape kBigCoin{-1, {0.6f, 0.6f}, {0.8f, 0.6f}};
+
+// --- Reading ---------------------------------------------------------------------------------------
+
+class Fields {
+ public:
+  Fields(const json& object, std::string entry, std::vector<std::string>& problems)
+      : object_(object), entry_(std::move(entry)), problems_(problems) {}
+
+  template <typename T>
+  void operator()(const char* key, T& field) {
+    auto found = object_.find(key);
+    if (found == object_.end()) return;
+    Read(*found, field, key);
   }
-  EnemyTemplate beam = ranged("beamcaster", false, "beam", 6.0f, true);
-  beam.eyeRadius = 6.5f;
-  beam.attackBeforeWait = 1.0f;
-  beam.balletPosition = {0, 0.5f};
-  all.push_back(beam);
-  auto& ice = *std::find_if(all.begin(), all.end(), [](auto& t) { return t.name == "mage-ice"; });
-  ice.resistanceFloatBOX[3] = 0.3f;
-  auto& fire = *std::find_if(all.begin(), all.end(), [](auto& t) { return t.name == "mage-fire"; });
-  fire.resistanceFloatBOX[1] = 0.3f;
-  auto& golem = *std::find_if(all.begin(), all.end(), [](auto& t) { return t.name == "golem-iron"; });
-  golem.resistanceFloatBOX = {0.5f, 1, 0.5f, 0.5f, 0.3f};
-  return all;
+
+ private:
+  void Problem(const char* key, const char* message) {
+    problems_.push_back(fmt::format("templates.json: {}.{}: {}", entry_, key, message));
+  }
+  void Read(const json& v, float& field, const char* key) {
+    if (v.is_number())
+      field = v.get<float>();
+    else
+      Problem(key, "expected a number");
+  }
+  void Read(const json& v, int& field, const char* key) {
+    if (v.is_number_integer())
+      field = v.get<int>();
+    else
+      Problem(key, "expected an integer");
+  }
+  void Read(const json& v, bool& field, const char* key) {
+    if (v.is_boolean())
+      field = v.get<bool>();
+    else
+      Problem(key, "expected true or false");
+  }
+  void Read(const json& v, std::string& field, const char* key) {
+    if (v.is_string())
+      field = v.get<std::string>();
+    else
+      Problem(key, "expected a text");
+  }
+  // A position or scale: the first two of its numbers (the third, depth, is not used).
+  void Read(const json& v, engine::Vec2& field, const char* key) {
+    if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) {
+      Problem(key, "expected [x, y]");
+      return;
+    }
+    field = {v[0].get<float>(), v[1].get<float>()};
+  }
+  // A fixed-size list; a shorter list repeats its last entry.
+  template <typename T, std::size_t N>
+  void Read(const json& v, std::array<T, N>& field, const char* key) {
+    if (!v.is_array() || v.empty()) {
+      Problem(key, "expected a list");
+      return;
+    }
+    for (std::size_t i = 0; i < N; ++i) Read(v[std::min(i, v.size() - 1)], field[i], key);
+  }
+
+  const json& object_;
+  std::string entry_;
+  std::vector<std::string>& problems_;
+};
+
+void ReadEnemy(Fields& f, EnemyTemplate& t) {
+  f("num", t.num), f("picture", t.picture), f("speed", t.speed), f("eyeRadius", t.eyeRadius);
+  f("attackRange", t.attackRange), f("attackBeforeWait", t.attackBeforeWait);
+  f("attackWait", t.attackWait), f("attackAfterWait", t.attackAfterWait);
+  f("enemySENumBOX", t.enemySENumBOX), f("monsterBool", t.monsterBool), f("doRun", t.doRun);
+  f("attackType_Sword", t.attackType_Sword), f("attackType_Bow", t.attackType_Bow);
+  f("attackType_Magic", t.attackType_Magic), f("attackChargeBool", t.attackChargeBool);
+  f("chargeObjNoneBool", t.chargeObjNoneBool), f("chargeAnimBool", t.chargeAnimBool);
+  f("balletPosition", t.balletPosition), f("elementBool", t.elementBool);
+  f("attributeMag", t.attributeMag), f("resistanceFloatBOX", t.resistanceFloatBOX);
+  f("hakiRcvMag", t.hakiRcvMag), f("balletPrefab", t.balletPrefab), f("chargePrefab", t.chargePrefab);
+  f("direction", t.direction), f("enemySize", t.enemySize);
+}
+
+void ReadMonster(Fields& f, MonsterTemplate& t) {
+  f("num", t.num), f("picture", t.picture);
+  f("eyeRadius_N", t.eyeRadius_N), f("eyeRadius_M", t.eyeRadius_M), f("eyeRadius_F", t.eyeRadius_F);
+  f("attackBool_N", t.attackBool_N), f("attackBool_M", t.attackBool_M), f("attackBool_F", t.attackBool_F);
+  f("attackBeforeWait", t.attackBeforeWait), f("attackAfterWait", t.attackAfterWait);
+  f("uniqueValue", t.uniqueValue), f("voiceNumBOX", t.voiceNumBOX), f("hakiRcvMag", t.hakiRcvMag);
+  f("effectPrefab_N", t.effectPrefab_N), f("effectPrefab_M", t.effectPrefab_M);
+  f("balletPrefab", t.balletPrefab), f("bombPrefab", t.bombPrefab);
+}
+
+void ReadSubMon(Fields& f, SubMonTemplate& t) {
+  f("num", t.num), f("picture", t.picture), f("start_x", t.start_x), f("start_y", t.start_y);
+  f("badType", t.badType), f("eyeRadius_F", t.eyeRadius_F), f("attackBeforeWait", t.attackBeforeWait);
+  f("attackWait", t.attackWait), f("attackAfterWait", t.attackAfterWait), f("chargeBool", t.chargeBool);
+  f("chargePositionBool", t.chargePositionBool), f("chargePosition", t.chargePosition);
+  f("chargeObjNoneBool", t.chargeObjNoneBool), f("chargeAnimBool", t.chargeAnimBool);
+  f("attackAnimBool", t.attackAnimBool), f("voiceNumBOX", t.voiceNumBOX), f("buffBoolBOX", t.buffBoolBOX);
+  f("attackChargePrefab", t.attackChargePrefab), f("balletPrefab", t.balletPrefab);
+  f("effectPrefab_M", t.effectPrefab_M);
+}
+
+void ReadShot(Fields& f, ShotTemplate& t) {
+  f("num", t.num), f("subMonBool", t.subMonBool), f("baseScale", t.baseScale), f("baseSpeed", t.baseSpeed);
+  f("bombPrefab", t.bombPrefab), f("badType", t.badType), f("attributeType", t.attributeType);
+}
+
+void ReadBlast(Fields& f, BlastTemplate& t) {
+  f("baseRadius", t.baseRadius), f("baseScaleXY", t.baseScaleXY), f("soundNum", t.soundNum);
+  f("SEBool", t.SEBool), f("codeAnimBool", t.codeAnimBool);
+}
+
+void ReadEnemyShot(Fields& f, EnemyShotTemplate& t) {
+  f("num", t.num), f("speed", t.speed), f("directionRight", t.directionRight);
+}
+
+// What a template gets beyond its record: its picture and its shape.
+void Finish(EnemyTemplate& t) {
+  if (t.picture.empty()) t.picture = t.name;
+}
+// A higher rank stands a little taller; the rank is the last digit of the template's name.
+void Finish(MonsterTemplate& t) {
+  const int rank = t.name.empty() ? 0 : std::clamp(t.name.back() - '0', 0, 2);
+  t.height = 1.1f + 0.1f * static_cast<float>(rank);
+  if (t.picture.empty()) t.picture = t.name;
+}
+void Finish(SubMonTemplate&) {}
+void Finish(ShotTemplate& t) {
+  const PictureOf* picture = FindPicture(t.name);
+  const int attribute = std::clamp(t.attributeType, 0, 4);
+  t.picture = picture != nullptr ? picture->picture : kShotByAttribute[attribute];
+  t.colour = kGlowByAttribute[attribute];
+  ShotShape shape = kPlainShot;
+  if (t.name.ends_with("-big")) {
+    shape = kBigCoin;
+  } else if (t.subMonBool) {
+    if (t.num == 11) shape = kBeamShot;
+  } else {
+    for (const ShotShape& s : kMonsterShotShapes)
+      if (s.num == t.num) shape = s;
+  }
+  t.boxSize = shape.box;
+  t.drawnSize = shape.drawn;
+}
+void Finish(BlastTemplate& t) {
+  const PictureOf* picture = FindPicture(t.name);
+  t.picture = picture != nullptr ? picture->picture : "fx/blast-1";
+}
+void Finish(EnemyShotTemplate& t) {
+  const PictureOf* picture = FindPicture(t.name);
+  t.picture = picture != nullptr ? picture->picture : "fx/shot-orb";
+  if (t.num == EnemyShotTemplate{}.num && t.name.ends_with("beam")) t.num = 106;
+  if (t.num == 106) t.boxSize = {0.5f, 18.4f}, t.drawnSize = {18.4f, 0.6f};
+  else t.drawnSize = {0.55f, 0.3f};
 }
 
 template <typename T>
-const T& ByName(const std::vector<T>& all, const std::string& name) {
-  std::string plain = name.rfind("enemy/", 0) == 0 ? name.substr(6) : name;
-  for (const T& t : all) {
-    if (t.name == plain) return t;
+struct Table {
+  std::map<std::string, T> byName;
+  T plain;
+  const T& Find(const std::string& name) const {
+    auto it = byName.find(name);
+    if (it != byName.end()) return it->second;
+    static std::set<std::string> reported;
+    if (reported.insert(name).second) engine::LogWarning("unknown unit template '{}'", name);
+    return plain;
   }
-  return all.front();
-}
-
-std::vector<EnemyShotTemplate> MakeEnemyShots() {
-  auto shot = [](std::string name, int num, float speed, engine::Color colour) {
-    EnemyShotTemplate t;
-    t.name = name;
-    t.picture = "fx/" + name;
-    t.num = num;
-    t.speed = speed;
-    t.colour = colour;
-    return t;
-  };
-  std::vector<EnemyShotTemplate> all = {
-      shot("arrow", 0, 5, {0.9f, 0.8f, 0.6f, 1}),     shot("bolt", 0, 6, {0.8f, 0.8f, 0.8f, 1}),
-      shot("fireball", 99, 3.5f, {1, 0.5f, 0.1f, 1}), shot("iceball", 99, 3.5f, {0.5f, 1, 1, 1}),
-      shot("spark", 99, 4.5f, {1, 0.95f, 0.3f, 1}),   shot("orb", 99, 3, {1, 1, 0.8f, 1}),
-      shot("bomb", 99, 3, {0.3f, 0.3f, 0.3f, 1}),
-  };
-  EnemyShotTemplate beam = shot("beam", 106, 0, {1, 0.4f, 0.9f, 1});
-  beam.boxSize = {0.5f, 18.4f};
-  beam.drawnSize = {0.5f, 18.4f};
-  all.push_back(beam);
-  return all;
-}
-
-struct MonsterKindLook {
-  float n, m, f;
-  bool useN, useM, useF;
-  float before, unique;
-  const char* effectN;
-  const char* effectM;
-  const char* shot;
-  const char* bomb;
-};
-// Per kind: slot radii and use, wind-up, the per-rank unique value at rank 0, effects, shots and blasts.
-constexpr MonsterKindLook kMonsterKinds[Monster::kKinds] = {
-    {1.6f, 0, 5.5f, true, false, true, 0.3f, 1, "slash", "", "m00-bullet", ""},              // Hokko
-    {1.4f, 0, 0, true, false, false, 0.3f, 1, "bite", "", "", ""},                           // Hyena
-    {0, 0, 6.0f, false, false, true, 0.5f, 1, "", "", "m02-fire", "fire-burst"},             // MiniDra
-    {0, 1.8f, 0, false, true, false, 0.5f, 1, "", "", "m03-ring", ""},                       // Sockgon
-    {1, 1, 0, true, true, false, 0.4f, 6, "heal", "power-aura", "", ""},                     // Servant
-    {1.6f, 0, 5.0f, true, false, true, 0.6f, 1.2f, "stomp", "", "m05-rock", "earth-burst"},  // Golem
-    {0, 4.5f, 0, false, true, false, 0.5f, 1.2f, "", "freeze", "m06-field", ""},             // Snowmon
-    {1.5f, 4.5f, 0, true, true, false, 0.4f, 1.5f, "pulse", "", "m07-bolt", "burst"},        // EleCatFish
-    {1.5f, 3.5f, 0, true, true, false, 0.3f, 1, "slash", "slash", "spark", "burst"},         // Ninja
-    {1, 1, 0, true, true, false, 0.4f, 6, "heal", "speed-aura", "", ""},                     // Moth
-    {1.5f, 4.5f, 0, true, true, false, 0.4f, 1, "slash", "", "m10-wave", ""},                // Knight
-    {1.8f, 0, 5.0f, true, false, true, 0.6f, 1, "fire-burst", "", "m11-beam", ""},           // Dragon
 };
 
-std::map<std::pair<int, int>, MonsterTemplate> MakeMonsters() {
-  std::map<std::pair<int, int>, MonsterTemplate> all;
-  for (int kind = 0; kind < Monster::kKinds; ++kind) {
-    const MonsterKindLook& k = kMonsterKinds[kind];
-    for (int rank = 0; rank < 3; ++rank) {
-      MonsterTemplate t;
-      t.num = kind;
-      t.eyeRadius_N = k.n, t.eyeRadius_M = k.m, t.eyeRadius_F = k.f;
-      t.attackBool_N = k.useN, t.attackBool_M = k.useM, t.attackBool_F = k.useF;
-      t.attackBeforeWait = k.before;
-      t.uniqueValue = k.unique * (1 + 0.25f * rank);
-      t.voiceNumBOX = {kind * 4, kind * 4 + 1, kind * 4 + 2, kind * 4 + 3};
-      t.effect_N = k.effectN, t.effect_M = k.effectM;
-      t.ballet = k.shot, t.bomb = k.bomb;
-      t.height = 1.1f + 0.1f * rank;
-      all[{kind, rank}] = t;
+struct Tables {
+  Table<EnemyTemplate> enemies;
+  Table<MonsterTemplate> monsters;
+  Table<SubMonTemplate> subMons;
+  Table<ShotTemplate> shots;  // monster and sub-monster shots
+  Table<BlastTemplate> blasts;
+  Table<EnemyShotTemplate> enemyShots;
+  std::vector<std::string> battleBlasts{"blast/small", "blast/small", "blast/large", "blast/large"};
+};
+
+Tables& Installed() {
+  static Tables tables;
+  return tables;
+}
+
+template <typename T, typename ReadFn>
+void ReadSort(const json& root, const char* sort, Table<T>& table, ReadFn read,
+              std::vector<std::string>& problems) {
+  auto found = root.find(sort);
+  if (found == root.end() || !found->is_object()) {
+    problems.push_back(fmt::format("templates.json: {}: missing", sort));
+    return;
+  }
+  for (const auto& [name, record] : found->items()) {
+    if (!record.is_object()) {
+      problems.push_back(fmt::format("templates.json: {}.{}: expected an object", sort, name));
+      continue;
     }
-  }
-  return all;
-}
-
-std::vector<ShotTemplate> MakeShots() {
-  auto shot = [](std::string name, int num, bool sub, engine::Vec2 box, float speed, engine::Color colour) {
-    ShotTemplate t;
+    T t;
     t.name = name;
-    t.picture = "fx/" + name;
-    t.num = num;
-    t.subMonBool = sub;
-    t.boxSize = box;
-    t.drawnSize = box * 1.3f;
-    t.baseSpeed = speed;
-    t.colour = colour;
-    return t;
-  };
-  std::vector<ShotTemplate> all = {
-      shot("m00-bullet", 0, false, {0.25f, 0.35f}, 7, {1, 0.85f, 0.4f, 1}),
-      shot("m02-fire", 2, false, {0.35f, 0.45f}, 6, {1, 0.45f, 0.1f, 1}),
-      shot("m03-ring", 3, false, {1, 1}, 6, {0.7f, 0.5f, 1, 0.7f}),
-      shot("m05-rock", 5, false, {0.6f, 0.6f}, 6, {0.6f, 0.45f, 0.3f, 1}),
-      shot("m06-field", 6, false, {2, 2}, 0, {0.5f, 1, 1, 0.45f}),
-      shot("m07-bolt", 7, false, {0.25f, 0.5f}, 8, {1, 1, 0.3f, 1}),
-      shot("m10-wave", 10, false, {1.2f, 0.4f}, 5, {0.8f, 0.9f, 1, 0.8f}),
-      shot("m11-beam", 11, false, {0.4f, 18.4f}, 0, {1, 0.5f, 0.2f, 0.8f}),
-      shot("spark", 8, false, {0.3f, 0.3f}, 0, {1, 1, 0.4f, 1}),
-  };
-  all[1].bombPrefab = "fire-burst";
-  all[3].bombPrefab = "earth-burst";
-  const engine::Color subColours[13] = {{0.8f, 0.4f, 1, 1},    {0.6f, 0.9f, 1, 1},    {1, 1, 0.3f, 1},
-                                        {1, 0.55f, 0.2f, 1},   {1, 0.85f, 0.2f, 1},   {0.9f, 0.9f, 0.9f, 1},
-                                        {0.9f, 0.8f, 0.6f, 1}, {0.5f, 0.9f, 1, 1},    {1, 1, 0.4f, 1},
-                                        {1, 0.4f, 0.2f, 1},    {0.7f, 0.5f, 0.3f, 1}, {1, 0.3f, 0.3f, 0.8f},
-                                        {1, 0.6f, 0.1f, 1}};
-  for (int kind = 0; kind <= 12; ++kind) {
-    ShotTemplate t =
-        kind == 11 ? shot("s11-beam", 11, true, {0.4f, 18.4f}, 0, subColours[kind])
-                   : shot(fmt::format("s{:02}-shot", kind), kind, true, {0.3f, 0.3f}, 6, subColours[kind]);
-    if (kind == 12) t.bombPrefab = "burst";
-    all.push_back(t);
+    Fields fields(record, fmt::format("{}.{}", sort, name), problems);
+    read(fields, t);
+    Finish(t);
+    table.byName[name] = std::move(t);
   }
-  ShotTemplate big = shot("s04-big", 4, true, {0.6f, 0.6f}, 5, {1, 0.85f, 0.2f, 1});
-  all.push_back(big);
-  return all;
-}
-
-std::vector<BlastTemplate> MakeBlasts() {
-  auto blast = [](std::string name, float radius, int sound) {
-    BlastTemplate t;
-    t.name = name;
-    t.picture = "fx/" + name;
-    t.baseRadius = radius;
-    t.soundNum = sound;
-    return t;
-  };
-  return {blast("burst", 0.8f, 30), blast("fire-burst", 0.7f, 31), blast("earth-burst", 1.0f, 32),
-          blast("big-burst", 1.2f, 33)};
 }
 
 }  // namespace
 
-const EnemyTemplate& EnemyTemplateFor(const std::string& name) {
-  static const std::vector<EnemyTemplate> all = MakeEnemies();
-  return ByName(all, name);
+void LoadUnitTemplates(const std::filesystem::path& file, std::vector<std::string>& problems) {
+  std::ifstream in(file);
+  if (!in) {
+    problems.push_back(fmt::format("{}: cannot be read", file.filename().string()));
+    return;
+  }
+  json root = json::parse(in, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    problems.push_back(fmt::format("{}: not a JSON object", file.filename().string()));
+    return;
+  }
+  Tables tables;
+  ReadSort(root, "enemy", tables.enemies, ReadEnemy, problems);
+  ReadSort(root, "monster", tables.monsters, ReadMonster, problems);
+  ReadSort(root, "submon", tables.subMons, ReadSubMon, problems);
+  ReadSort(root, "monsterShot", tables.shots, ReadShot, problems);
+  ReadSort(root, "subShot", tables.shots, ReadShot, problems);
+  ReadSort(root, "blast", tables.blasts, ReadBlast, problems);
+  ReadSort(root, "enemyShot", tables.enemyShots, ReadEnemyShot, problems);
+  auto blasts = root.find("battleBlasts");
+  if (blasts != root.end() && blasts->contains("effectOBJBOX") && (*blasts)["effectOBJBOX"].is_array()) {
+    tables.battleBlasts.clear();
+    for (const json& name : (*blasts)["effectOBJBOX"])
+      if (name.is_string()) tables.battleBlasts.push_back(name.get<std::string>());
+  }
+  if (tables.battleBlasts.empty()) tables.battleBlasts.push_back("blast/small");
+  Installed() = std::move(tables);
 }
 
+bool HasUnitTemplate(const std::string& name) {
+  const Tables& t = Installed();
+  return t.enemies.byName.contains(name) || t.monsters.byName.contains(name) ||
+         t.subMons.byName.contains(name) || t.shots.byName.contains(name) || t.blasts.byName.contains(name) ||
+         t.enemyShots.byName.contains(name);
+}
+
+const EnemyTemplate& EnemyTemplateFor(const std::string& name) { return Installed().enemies.Find(name); }
 const EnemyShotTemplate& EnemyShotTemplateFor(const std::string& name) {
-  static const std::vector<EnemyShotTemplate> all = MakeEnemyShots();
-  return ByName(all, name);
+  return Installed().enemyShots.Find(name);
 }
-
+const MonsterTemplate& MonsterTemplateFor(const std::string& name) { return Installed().monsters.Find(name); }
 const MonsterTemplate& MonsterTemplateFor(int kind, int rank) {
-  static const auto all = MakeMonsters();
-  auto it = all.find({std::clamp(kind, 0, Monster::kKinds - 1), std::clamp(rank, 0, 2)});
-  return it->second;
+  return MonsterTemplateFor(MonsterPictureFor(kind, rank));
 }
-
+const SubMonTemplate& SubMonTemplateFor(const std::string& name) { return Installed().subMons.Find(name); }
 const SubMonTemplate& SubMonTemplateFor(int kind, int rank) {
-  static const auto all = [] {
-    std::map<std::pair<int, int>, SubMonTemplate> made;
-    for (int kind = 0; kind <= 12; ++kind) {
-      for (int rank = 0; rank < 3; ++rank) {
-        SubMonTemplate t;
-        t.num = kind;
-        t.ballet = kind == 11 ? "s11-beam" : fmt::format("s{:02}-shot", kind);
-        t.bigBallet = "s04-big";
-        t.eyeRadius_F = kind == 11 ? 6.5f : 6;
-        t.chargeBool = true;
-        t.chargePicture = "charge";
-        t.badType = kind == 1 || kind == 7   ? BadStatus::Freeze
-                    : kind == 2 || kind == 8 ? BadStatus::Paralysis
-                    : kind == 3 || kind == 9 ? BadStatus::Burn
-                    : kind == 10             ? BadStatus::KnockBack
-                                             : -1;
-        t.height = 0.95f + 0.1f * rank;
-        t.voiceNumBOX = {kind * 8,     kind * 8 + 1, kind * 8 + 2, kind * 8 + 3,
-                         kind * 8 + 4, kind * 8 + 5, kind * 8 + 6, kind * 8 + 7};
-        made[{kind, rank}] = t;
-      }
-    }
-    return made;
-  }();
-  return all.at({std::clamp(kind, 0, 12), std::clamp(rank, 0, 2)});
+  return SubMonTemplateFor(SubMonPictureFor(kind, rank));
 }
-
-const ShotTemplate& ShotTemplateFor(const std::string& name) {
-  static const std::vector<ShotTemplate> all = MakeShots();
-  return ByName(all, name);
-}
-
-const BlastTemplate& BlastTemplateFor(const std::string& name) {
-  static const std::vector<BlastTemplate> all = MakeBlasts();
-  return ByName(all, name);
-}
+const ShotTemplate& ShotTemplateFor(const std::string& name) { return Installed().shots.Find(name); }
+const BlastTemplate& BlastTemplateFor(const std::string& name) { return Installed().blasts.Find(name); }
 
 const std::string& BlastNameByNumber(int number) {
-  static const std::array<std::string, 4> names{"burst", "burst", "fire-burst", "big-burst"};
-  return names[static_cast<std::size_t>(std::clamp(number, 0, 3))];
+  const std::vector<std::string>& names = Installed().battleBlasts;
+  return names[static_cast<std::size_t>(std::clamp(number, 0, static_cast<int>(names.size()) - 1))];
 }
 
 std::string MonsterPictureFor(int kind, int rank) { return fmt::format("monster/{:02}-{}", kind, rank); }
 std::string SubMonPictureFor(int kind, int rank) { return fmt::format("submon/{:02}-{}", kind, rank); }
+
 std::string EffectPictureFor(const std::string& effect) {
-  return effect.empty() ? "fx/burst" : "fx/" + effect;
+  if (const PictureOf* p = FindPicture(effect)) return p->picture;
+  if (effect.rfind("fx/", 0) == 0 && effect.rfind("fx/monster-", 0) != 0) return effect;
+  return "fx/hit-spark";
 }
 float EffectSizeFor(const std::string& effect) {
-  return effect == "heal" || effect == "power-aura" || effect == "speed-aura" ? 1.2f : 0.9f;
+  const PictureOf* p = FindPicture(effect);
+  return p != nullptr && p->size > 0 ? p->size : 0.9f;
 }
 std::string ChargePictureFor(const std::string& charge) {
-  return "fx/" + (charge.empty() ? std::string("charge") : charge);
+  return EffectPictureFor(charge.empty() ? std::string("fx/charge") : charge);
 }
 std::string ChestPictureFor(int rank, bool open) {
-  return fmt::format("chest/chest-{}{}", rank, open ? "-open" : "");
+  return fmt::format("chest/boss-{}-{}", rank, open ? "open" : "closed");
 }
 std::string LordPictureFor(int rank) { return SubMonPictureFor(0, rank); }
-std::string LordShotFor(int rank) { return rank >= 2 ? "spark" : "orb"; }
-std::string LordChargeFor(int) { return "charge"; }
+std::string LordShotFor(int rank) { return rank >= 2 ? "enemyShot/thunder" : "enemyShot/orb"; }
+std::string LordChargeFor(int) { return "fx/charge"; }
 
 }  // namespace cardfort

@@ -78,14 +78,14 @@ engine::Step Monster::Coroutine_08_M() {
     if (pace()) co_await engine::Seconds(Board().BMDelta());
   }
   while (boltMarkers.size() < static_cast<std::size_t>(a) && Parent() != nullptr) {
-    auto& marker = Parent()->Add<Effect>(assets_, EffectPictureFor(look_.ballet), 0.6f);
+    auto& marker = Parent()->Add<Effect>(assets_, EffectPictureFor(look_.balletPrefab), 0.6f);
     marker.position = {0, -182};
     marker.order = 510;
     boltMarkers.push_back(&marker);
     if (pace()) co_await engine::Seconds(Board().BMDelta());
   }
   while (special && bombScriptList.size() < static_cast<std::size_t>(n) && Parent() != nullptr) {
-    auto& bomb = Parent()->Add<M_Bomb>(assets_, BlastTemplateFor(look_.bomb));
+    auto& bomb = Parent()->Add<M_Bomb>(assets_, BlastTemplateFor(look_.bombPrefab));
     bomb.position = {0, -182};
     bomb.BombInit(8);
     bombScriptList.push_back(&bomb);

@@ -21,7 +21,7 @@ std::int64_t Monster::SkillPower(Slot slot) const {
 }
 
 void Monster::GrowEffects(std::vector<Effect*>& pool, std::size_t count, engine::Vec2 parkedAt, bool middle) {
-  const std::string& picture = middle ? look_.effect_M : look_.effect_N;
+  const std::string& picture = middle ? look_.effectPrefab_M : look_.effectPrefab_N;
   while (pool.size() < count && Parent() != nullptr) {
     auto& effect = Parent()->Add<Effect>(assets_, EffectPictureFor(picture), EffectSizeFor(picture));
     effect.position = parkedAt;
@@ -32,7 +32,7 @@ void Monster::GrowEffects(std::vector<Effect*>& pool, std::size_t count, engine:
 
 void Monster::GrowShots(std::size_t count, engine::Vec2 parkedAt, bool armWithOwnBlast) {
   while (balletList.size() < count && Parent() != nullptr) {
-    auto& shot = Parent()->Add<Ballet>(assets_, ShotTemplateFor(look_.ballet));
+    auto& shot = Parent()->Add<Ballet>(assets_, ShotTemplateFor(look_.balletPrefab));
     shot.position = parkedAt;
     shot.SetActive(false);
     if (armWithOwnBlast) shot.BombOBJSet();
