@@ -1,6 +1,9 @@
 #include "app/game.h"
 
+#include "battle/flow/battle_scene.h"
+
 #include "content/content_loader.h"
+#include "core/battle_setup.h"
 #include "core/gm.h"
 #include "core/gm_config.h"
 #include "core/hooks.h"
@@ -89,6 +92,8 @@ void Game::MakeGameManager() {
   gm_ = std::make_unique<GM>(std::move(gmConfig), std::move(content));
   sceneNames_ = std::make_unique<SceneNames>(*engine_);
   gm_->hooks.scenes = sceneNames_.get();
+  // A loaded record brings its own levels: the battle's kind records follow them.
+  gm_->onRecordApplied = [](GM& gm) { MonsterLevelInsert(gm); };
   sound_ = std::make_unique<SoundManager>(gm_->soundDB, options_.assetRoot / "music",
                                           options_.assetRoot / "sound");
   gm_->hooks.sounds = sound_.get();
@@ -114,6 +119,8 @@ Game::~Game() {
 void Game::RegisterScenes() {
   engine_->Scenes().Register(TitleScene::kName,
                              [](engine::Engine& e) { return std::make_unique<TitleScene>(e); });
+  engine_->Scenes().Register(BattleScene::kName,
+                             [](engine::Engine& e) { return std::make_unique<BattleScene>(e); });
 }
 
 void Game::Frame(double realDt) {

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "core/gm.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/ui/label.h"
@@ -185,6 +186,17 @@ json Driver::Execute(const std::string& line) {
       in >> name;
       if (!e.Scenes().Has(name)) return Fail("no scene called " + name);
       e.Scenes().Load(name);
+      Frame();
+      return {{"ok", true}, {"scene", e.Scenes().CurrentName()}};
+    }
+    if (command == "battle") {
+      // Starts a battle as the home's stage choice does: the mode (0 normal, 1 event) and the stage.
+      int mode = -1, stage = -1;
+      in >> mode >> stage;
+      if (mode < 0 || mode > 1 || stage < 0) return Fail("battle MODE STAGE");
+      GM::ins->battleMode = mode;
+      GM::ins->battleStage = stage;
+      e.Scenes().Load("BattleScene");
       Frame();
       return {{"ok", true}, {"scene", e.Scenes().CurrentName()}};
     }

@@ -3,6 +3,7 @@
 #include "battle/flow/battle_view.h"
 #include "battle/flow/battle_view_parts.h"
 #include "core/gm.h"
+#include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
 #include "widgets/game_button.h"
@@ -11,6 +12,7 @@
 
 namespace cardfort {
 
+using engine::Color;
 using engine::Vec2;
 using widgets::ButtonKind;
 using widgets::GameButton;

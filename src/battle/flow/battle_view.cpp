@@ -22,6 +22,7 @@
 
 namespace cardfort {
 
+using engine::Color;
 using engine::Vec2;
 using widgets::ButtonKind;
 using widgets::GameButton;

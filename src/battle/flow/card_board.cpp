@@ -16,6 +16,7 @@
 
 namespace cardfort {
 
+using engine::Color;
 using engine::Vec2;
 using widgets::TextOf;
 namespace palette = widgets::palette;

@@ -20,6 +20,7 @@
 
 namespace cardfort {
 
+using engine::Color;
 using engine::Vec2;
 using widgets::ButtonKind;
 using widgets::GameButton;
