@@ -21,7 +21,7 @@ using widgets::TextOf;
 BattleMenu::BattleMenu(engine::Engine& engine, BattleView& view)
     : Node("Menu"), engine_(engine), view_(view) {
   order = 50;
-  window_ = &Add<widgets::Window>(engine, "MenuWindow", "", Vec2{470, 600});
+  window_ = &Add<widgets::Window>(engine, "MenuWindow", "", Vec2{470, 560});
   engine::Node& body = window_->Body();
   lootTitle_ = &body.Add<engine::Label>("", TextOf(20, widgets::palette::kGold), "LootTitle");
   lootTitle_->anchor = {0.5f, 0};
@@ -41,7 +41,6 @@ BattleMenu::BattleMenu(engine::Engine& engine, BattleView& view)
   retreat_->position = {0, -24};
   skip_->position = retreat_->position;
   for (GameButton* b : {resume_, options_, retreat_, skip_}) b->anchor = {0.5f, 1};
-  if (engine.GetAssets().HasPicture("icon/settings")) options_->SetIcon("icon/settings", 24);
   SetActive(false);
 }
 

@@ -423,12 +423,12 @@ void BattleView::BuildIntro() {
 
   tip_ = &Add<engine::Node>("Tip");
   tip_->anchor = {0.5f, 1};
-  tip_->position = {0, -250};
+  tip_->position = {0, -330};
   tip_->order = 7;
   auto cream = widgets::PanelPicture(engine_.GetRenderer(), palette::kCream, 16, 4);
   auto& tipBack = tip_->Add<engine::Panel>(cream.texture, cream.insets, "Back");
   tipBack.size = {480, 130};
-  tipTitle_ = &tip_->Add<engine::Label>("", TextOf(20, palette::kGold), "Title");
+  tipTitle_ = &tip_->Add<engine::Label>("", TextOf(20, palette::kViolet), "Title");
   tipTitle_->size = {440, 30};
   tipTitle_->position = {0, -44};
   tipText_ = &tip_->Add<engine::Label>("", widgets::InkTextOf(17, engine::Align::Start), "Text");

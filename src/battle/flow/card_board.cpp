@@ -30,6 +30,7 @@ constexpr float kCardGap = 166;
 constexpr float kCardsY = -40;
 constexpr float kDealTime = 0.28f;  // each card's flight onto the board, one after the other
 constexpr Vec2 kSubSize{256, 64};
+constexpr float kPickedShown = 0.3f, kFadeTime = 0.2f;
 
 void SetPictureIfAny(engine::Assets& assets, engine::Image& image, const std::string& picture) {
   const bool has = !picture.empty() && assets.HasPicture(picture);
@@ -198,6 +199,7 @@ void CardBoard::Picked(int num) {
 
 void CardBoard::Hide() {
   SetActive(false);
+  picked_ = -1;
   autoBox_->SetActive(false);
 }
 
@@ -231,8 +233,16 @@ void CardBoard::Update(float /*dt*/) {
     }
   }
   if (picked_ >= 0) {
+    // The chosen card glows a moment, then the board fades away while the battle goes on.
     pickedAge_ += realDt;
     glow_->tint.a = 0.6f + 0.4f * std::sin(pickedAge_ * 10);
+    tint.a = std::clamp(1 - (pickedAge_ - kPickedShown) / kFadeTime, 0.0f, 1.0f);
+    if (pickedAge_ >= kPickedShown + kFadeTime) {
+      Hide();
+      return;
+    }
+  } else {
+    tint.a = 1;
   }
   for (int i = 0; i < 2; ++i) {
     const float t = std::clamp((age_ - 0.4f - 0.1f * static_cast<float>(i)) / kDealTime, 0.0f, 1.0f);
