@@ -131,8 +131,6 @@ ResultPanel::ResultPanel(engine::Engine& engine, BattleView& view)
   reBattle_ = &frame_->Add<GameButton>(engine, "ReBattleButton", "", ButtonKind::Blue, Vec2{210, 58}, 20);
   home_ = &frame_->Add<GameButton>(engine, "Scene_ToHomeScene", "", ButtonKind::Violet, Vec2{210, 58}, 20);
   for (GameButton* b : {reborn_, double_, reBattle_, home_}) b->anchor = {0.5f, 1};
-  if (assets.HasPicture("icon/energy")) reBattle_->SetIcon("icon/energy", 26);
-  if (assets.HasPicture("icon/home")) home_->SetIcon("icon/home", 26);
 
   stoneWindow_ = &Add<widgets::Window>(engine, "StoneDetail", "", Vec2{420, 360});
   stoneWindow_->closeOnOutsideTap = true;
@@ -229,8 +227,8 @@ void ResultPanel::Show(bool shown, const ResultView& view) {
   const bool pair = view.reBattle;
   home_->position = {pair ? 112.0f : 0.0f, -22};
   reBattle_->position = {-112, -22};
-  reborn_->position = {0, -92};
-  double_->position = {0, -92};
+  reborn_->position = {0, -100};
+  double_->position = {0, -100};
 
   for (int i = 0; i < 3; ++i) {
     stars_[i]->SetActive(won);
