@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "support/temp_folder.h"
 
 namespace cardfort::testing {
