@@ -201,6 +201,8 @@ void Game::RegisterScenes() {
   });
   engine_->Scenes().Register(HomeScene::kName,
                              [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
+  engine_->Scenes().Register(BattleScene::kName,
+                             [](engine::Engine& e) { return std::make_unique<BattleScene>(e); });
 }
 
 bool Game::SetClock(const std::string& utc) {
