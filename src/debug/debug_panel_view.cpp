@@ -38,10 +38,12 @@ void PlaceAt(engine::Node& node, float x) {
 DebugPanelView::DebugPanelView(engine::Engine& engine) : Node("DebugPanel"), engine_(engine) {
   // Above the scenes' windows, below the option window and the toast.
   order = 800;
-  handle = &Add<widgets::GameButton>(engine, "DebugPanel_Toggle", "", ButtonKind::Violet, Vec2{52, 52});
+  // A slim tab flush with the right edge, clear of the card board's cards and the home's side buttons.
+  handle = &Add<widgets::GameButton>(engine, "DebugPanel_Toggle", "", ButtonKind::Violet, Vec2{40, 56});
   handle->anchor = {1, 0};
-  handle->position = {-32, 318};
-  if (engine.GetAssets().HasPicture("icon/settings")) handle->SetIcon("icon/settings", 30);
+  handle->position = {-20, 520};
+  handle->order = 1;  // it stays on the open panel's edge, to close it
+  if (engine.GetAssets().HasPicture("icon/settings")) handle->SetIcon("icon/settings", 26);
 
   sheet = &Add<engine::Node>("DebugSheet");
   sheet->anchor = {0.5f, 1};
