@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/text.h"
+#include "story/event_scene.h"
 #include "title/title_scene.h"
 #include "widgets/toast.h"
 
@@ -114,6 +115,8 @@ Game::~Game() {
 void Game::RegisterScenes() {
   engine_->Scenes().Register(TitleScene::kName,
                              [](engine::Engine& e) { return std::make_unique<TitleScene>(e); });
+  engine_->Scenes().Register(EventScene::kName,
+                             [](engine::Engine& e) { return std::make_unique<EventScene>(e); });
 }
 
 void Game::Frame(double realDt) {
