@@ -57,15 +57,34 @@ StoryFigure::StoryFigure(engine::Engine& engine, std::string name, const Charact
   body_ = &Add<engine::Node>("Body");
   body_->size = size;
   if (engine.GetAssets().HasPicture(data.sprite.name)) {
-    sprite = &body_->Add<engine::Image>(engine.GetAssets(), data.sprite.name, "Sprite");
-    sprite->size = size;
-    sprite->preserveAspect = true;
+    AddBust(engine.GetAssets().Picture(data.sprite.name));
   } else {
     engine::LogError("[Event] {}: no picture {}", Name(), data.sprite.name);
   }
   anim_ = &Add<engine::Animator>();
   AddStates();
   SetActive(false);
+}
+
+// A bust is cut off below the chest; its lowest part fades out in bands, so that a bust standing
+// high on the stage does not end in a hard edge.
+void StoryFigure::AddBust(std::shared_ptr<engine::Texture> picture) {
+  const float pixelWidth = static_cast<float>(picture->PixelWidth());
+  const float pixelHeight = static_cast<float>(picture->PixelHeight());
+  const float solidPart = 1 - kFadeBands * kFadeBandPart;
+  auto& solid = body_->Add<engine::Image>(picture, "Sprite");
+  solid.source = engine::Rect{0, 0, pixelWidth, pixelHeight * solidPart};
+  solid.size = {kBustSize, kBustSize * solidPart};
+  solid.position = {0, -kBustSize * (1 - solidPart) / 2};
+  sprite = &solid;
+  for (int band = 0; band < kFadeBands; ++band) {
+    float top = solidPart + band * kFadeBandPart;
+    auto& strip = body_->Add<engine::Image>(picture, "Fade");
+    strip.source = engine::Rect{0, pixelHeight * top, pixelWidth, pixelHeight * kFadeBandPart};
+    strip.size = {kBustSize, kBustSize * kFadeBandPart};
+    strip.position = {0, kBustSize * (top + kFadeBandPart / 2 - 0.5f)};
+    strip.tint.a = 1 - (band + 1.0f) / (kFadeBands + 1.0f);
+  }
 }
 
 void StoryFigure::AddStates() {

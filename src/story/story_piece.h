@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
+#include "engine/renderer.h"
 #include "engine/ui/image.h"
 #include "story/event_detail.h"
 
@@ -63,7 +64,11 @@ class StoryFigure : public StoryPiece {
   static constexpr float kBustSize = 240;
 
  private:
+  void AddBust(std::shared_ptr<engine::Texture> picture);
   void AddStates();
+
+  static constexpr int kFadeBands = 8;
+  static constexpr float kFadeBandPart = 0.03f;  // of the bust's height
 
   engine::Animator* anim_;
   engine::Node* body_;
