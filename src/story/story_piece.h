@@ -67,8 +67,8 @@ class StoryFigure : public StoryPiece {
   void AddBust(std::shared_ptr<engine::Texture> picture);
   void AddStates();
 
-  static constexpr int kFadeBands = 8;
-  static constexpr float kFadeBandPart = 0.03f;  // of the bust's height
+  static constexpr int kFadeSteps = 6;
+  static constexpr float kFadeStepPart = 0.04f;  // of the bust's height
 
   engine::Animator* anim_;
   engine::Node* body_;
