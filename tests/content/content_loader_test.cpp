@@ -57,7 +57,8 @@ TEST(ContentLoader, ReportsEveryProblemWithFileAndEntry) {
   EXPECT_TRUE(Reported(report, "data/DB.json", "mon_requiredCoin[1]", "whole number"));
   EXPECT_TRUE(Reported(report, "data/DB.json", "colour", "unknown key"));
   EXPECT_TRUE(Reported(report, "data/ED/000.json", "enemyName", "missing English"));
-  EXPECT_FALSE(Reported(report, "data/ED/002.json", "", "kinds 1 to 1 are missing")) << "enemies may be sparse";
+  EXPECT_FALSE(Reported(report, "data/ED/002.json", "", "kinds 1 to 1 are missing"))
+      << "enemies may be sparse";
   EXPECT_TRUE(Reported(report, "data/subMD/01.json", "", "kinds 0 to 0 are missing"));
   EXPECT_TRUE(Reported(report, "data/stageData.json", "[0].stageEnemy[2]", "enemy 1 does not exist"));
   EXPECT_TRUE(Reported(report, "data/ED/002.json", "iconSprite", "missing picture enemy/slime"));

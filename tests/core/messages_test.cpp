@@ -51,6 +51,21 @@ TEST_F(Comments, TypeCharacterByCharacterWithPausesAfterStops) {
   EXPECT_EQ(sounds.played, (std::vector<int>{UiSound::Normal, UiSound::Normal}));
 }
 
+TEST_F(Comments, TypeFasterInEnglishAndSpacesSilentlyAFrameEach) {
+  language = 1;
+  messages.CommentMethod(text, "ab", true);
+  auto seen = Run(2);
+  EXPECT_EQ(seen[0], "a") << "an English letter waits 0.04 s, so two frames";
+  EXPECT_EQ(seen[1], "ab");
+  sounds.played.clear();
+  messages.CommentMethod(text, "  ", true);
+  seen = Run(1);
+  EXPECT_EQ(seen[0], "  ");
+  EXPECT_TRUE(sounds.played.empty());
+  messages.CommentMethod(text, "", true);
+  EXPECT_EQ(text->Text(), "");
+}
+
 TEST_F(Comments, ALaterCommentStopsTheTrackedOneAndGameTimeWaitsWhilePaused) {
   messages.CommentMethod(text, "abcdef", false);
   Run(2);

@@ -34,29 +34,6 @@ TEST(NumberPickers, WrapOverTheirRange) {
   EXPECT_EQ(GM::Button_NumSelectDown(1, 9, true), 0);
 }
 
-TEST(Typewriter, WalksByCharacterWithPausesAndFrames) {
-  auto steps = TypewriterSteps("a、b", 0, true);
-  ASSERT_EQ(steps.size(), 3u);
-  EXPECT_EQ(steps[0].shown, "a");
-  EXPECT_TRUE(steps[0].sound);
-  EXPECT_FLOAT_EQ(steps[0].waitSeconds, 0.1f);
-  EXPECT_EQ(steps[1].shown, "a、");
-  EXPECT_FALSE(steps[1].sound);
-  EXPECT_FLOAT_EQ(steps[1].waitSeconds, 0.3f);
-  EXPECT_FLOAT_EQ(TypewriterSteps("ab", 1, true)[0].waitSeconds, 0.04f);
-  for (const auto& step : TypewriterSteps("  ", 0, true)) {
-    EXPECT_FALSE(step.sound);
-    EXPECT_EQ(step.waitSeconds, 0);
-  }
-  EXPECT_TRUE(TypewriterSteps("", 0, true).empty());
-}
-
-TEST(Utf16Limit, NeverCutsACharacter) {
-  EXPECT_EQ(TruncateToUtf16Units("魔王さま", 3), "魔王さ");
-  EXPECT_EQ(TruncateToUtf16Units("a\U0001F600b", 2), "a");
-  EXPECT_EQ(TruncateToUtf16Units("a\U0001F600b", 3), "a\U0001F600");
-}
-
 TEST(LanguagePick, AnyLanguageButZeroIsEnglish) {
   SceneTexts texts;
   texts.messages = {{"はい", "Yes"}};

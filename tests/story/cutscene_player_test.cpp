@@ -191,20 +191,22 @@ TEST_F(CutscenePlayer, AReplayedChapterLeavesProgressAndTheNextBattleAsTheyWere)
   for (bool skip : {true, false}) {
     SCOPED_TRACE(skip ? "skipped" : "watched to the end");
     gm().SD.finishChapter = finished;
-    gm().battleStage = stage;
-    gm().nowChapter = kPrologueChapter;
     EventManager& m = Load(kPrologueChapter, /*voice=*/false);
+    gm().battleStage = stage;  // the home left in that frame has set up its own
     if (skip) {
       Frames(30);
       m.skipChapterButton();
     }
     ASSERT_NE(FramesUntil(
-                  *this, [&] { return !InCutscene(); }, 20000),
+                  *this, [&] { return m.Finished(); }, 20000),
               -1);
-    EXPECT_EQ(SceneName(), "HomeScene") << "back where it was watched from, not into the tutorial battle";
+    EXPECT_EQ(m.NextScene(), "HomeScene") << "back where it was watched from, not into the tutorial battle";
     EXPECT_EQ(gm().SD.finishChapter, finished);
     EXPECT_EQ(gm().nowChapter, finished + 1);
     EXPECT_EQ(gm().battleStage, stage);
+    ASSERT_NE(FramesUntil(
+                  *this, [&] { return SceneName() == "HomeScene"; }, 30),
+              -1);
   }
 }
 

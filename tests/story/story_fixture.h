@@ -48,6 +48,9 @@ class StoryTest : public ::testing::Test {
     gm().language = language;
     engine().Scenes().Load(EventScene::kName);
     driver->Frame();
+    // The title, still running in that frame, may have set the language from the device's.
+    gm().op_Voice = voice;
+    gm().language = language;
     auto* scene = dynamic_cast<EventScene*>(engine().Scenes().Current());
     EXPECT_NE(scene, nullptr);
     return scene->Manager();

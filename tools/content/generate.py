@@ -11,6 +11,7 @@ a broken source. The output is deterministic: running it again gives the same by
 
 import json
 import math
+import struct
 import os
 import random
 import sys
@@ -575,9 +576,30 @@ def build_tables(curves, monsters):
     hp = [round(eq["hp"]["a"] * L + eq["hp"]["b"] * L * L) for L in range(levels + 1)]
     px = curves["playerExp"]
     player = [0] + [round(px["a"] + px["b"] * (L - 1) ** 1.5) for L in range(1, px["maxLevel"])]
-    grades = [{"level": 0, "requiredSuu": 0, "chanceBOX": [0] * 10}]
+    # The draw counts a chance in hundredths of a percent, taken in single precision and truncated; a
+    # chance such as 0.38 would lose a hundredth there, so it is nudged up to where it counts in full.
+    def counted(percent):
+        f32 = struct.unpack("f", struct.pack("f", percent))[0]
+        units = struct.unpack("f", struct.pack("f", f32 * 100))[0]
+        return math.floor(units)
+
+    def exact(chances):
+        out = []
+        for c in chances:
+            target = round(c * 100)
+            nudged = c
+            while counted(nudged) < target:
+                nudged = round(nudged + 0.00001, 5)
+            out.append(nudged)
+        need(sum(counted(c) for c in out) == 10000, f"gacha chances {chances} do not count to 100 %")
+        return out
+
+    curves["gacha"]["grades"] = [[required, exact(chances)] for required, chances in curves["gacha"]["grades"]]
+    # Grade 0 stands for a record that has not drawn yet and draws as the first grade.
+    grades = [{"level": 0, "requiredSuu": 0, "chanceBOX": curves["gacha"]["grades"][0][1] + [0, 0, 0]}]
     for g, (required, chances) in enumerate(curves["gacha"]["grades"], start=1):
-        need(len(chances) == 7 and abs(sum(chances) - 100) < 1e-6, f"gacha grade {g}: chances must add up to 100")
+        need(len(chances) == 7 and abs(sum(chances) - 100) < 1e-3, f"gacha grade {g}: chances must add up to 100")
+        need(chances[6] > 0, f"gacha grade {g}: a roll of 0 gives God, so God needs a chance above 0")
         grades.append({"level": g, "requiredSuu": required, "chanceBOX": chances + [0, 0, 0]})
     need(all(grades[i]["requiredSuu"] < grades[i + 1]["requiredSuu"] for i in range(2, len(grades) - 1)),
          "gacha grades must rise")
@@ -585,7 +607,8 @@ def build_tables(curves, monsters):
             "equip": {"equip_requiredPaper": paper, "equip_requiredCoin": coin},
             "equipPrm": {"equipPrm_Attack": attack, "equipPrm_HP": hp},
             "home": {"p_requiredExpBOX": player},
-            "gacha": {"GData": grades},
+            "gacha": {"GData": grades, "g_MonColorBOX": curves["gacha"]["g_MonColorBOX"],
+                      "waterColorBOX": curves["gacha"]["waterColorBOX"]},
             "battle": {"WCPer": curves["cardRankWeights"]}}
 
 

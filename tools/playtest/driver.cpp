@@ -2,10 +2,13 @@
 
 #include <sstream>
 
+#include "core/gm.h"
+#include "core/save_json.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "services/transport/transport.h"
 
 namespace cardfort::playtest {
 namespace {
@@ -40,9 +43,14 @@ void Driver::Start() {
   Frame();
 }
 
-void Driver::Frame() { game_->Frame(engine::Engine::kFrameSeconds); }
+// The service calls under way are worked on first, so the same commands give the same play.
+void Driver::Frame() {
+  game_->Services().Settle();
+  game_->Frame(engine::Engine::kFrameSeconds);
+}
 
 void Driver::Finish() {
+  if (game_) options_.time = game_->GivenClock();
   if (game_) game_->Quit();
   game_.reset();
 }
@@ -188,6 +196,40 @@ json Driver::Execute(const std::string& line) {
       Frame();
       return {{"ok", true}, {"scene", e.Scenes().CurrentName()}};
     }
+    if (command == "record") {
+      return {{"ok", true}, {"record", json(SaveDataToJson(game_->GameManager().SD))}};
+    }
+    if (command == "set") {
+      std::string field, value;
+      in >> field;
+      std::getline(in >> std::ws, value);
+      if (field.empty() || value.empty()) return Fail("set FIELD JSON");
+      nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(value, nullptr, false);
+      if (parsed.is_discarded()) return Fail("not JSON: " + value);
+      if (!SetSaveDataField(game_->GameManager().SD, field, parsed))
+        return Fail("cannot set " + field + " to " + value);
+      return {{"ok", true}};
+    }
+    if (command == "clock") {
+      std::string time;
+      in >> time;
+      if (!game_->SetClock(time))
+        return Fail("clock takes a time as 2026-08-05T12:00:00Z, with --time given");
+      return {{"ok", true}};
+    }
+    if (command == "network") {
+      std::string mode;
+      in >> mode;
+      const std::pair<const char*, NetworkMode> modes[] = {
+          {"on", NetworkMode::On}, {"off", NetworkMode::Off}, {"silent", NetworkMode::Silent}};
+      for (const auto& [name, value] : modes) {
+        if (mode == name) {
+          game_->Services().SetNetworkMode(value);
+          return {{"ok", true}};
+        }
+      }
+      return Fail("network on|off|silent");
+    }
     if (command == "pause") {
       game_->Pause();
       Frame();
@@ -201,6 +243,7 @@ json Driver::Execute(const std::string& line) {
       return {{"ok", true}};
     }
     if (command == "kill") {
+      options_.time = game_->GivenClock();
       game_.reset();
       Start();
       return {{"ok", true}};
