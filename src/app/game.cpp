@@ -1,6 +1,8 @@
 #include "app/game.h"
 
+#include "battle/flow/battle_scene.h"
 #include "content/content_loader.h"
+#include "core/battle_setup.h"
 #include "core/gm.h"
 #include "core/gm_config.h"
 #include "core/option_window.h"
@@ -149,6 +151,8 @@ void Game::MakeGameManager() {
   config.debugScreenShot = config_.debugScreenShot;
   gm_ = std::make_unique<GM>(std::move(config), std::move(*content_));
   content_.reset();
+  // A loaded record brings its own levels: the battle's kind records follow them.
+  gm_->onRecordApplied = [](GM& gm) { MonsterLevelInsert(gm); };
   if (options_.seed) {
     gm_->random.Seed(*options_.seed);
     engine::GameRandom().Seed(*options_.seed);
