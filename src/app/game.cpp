@@ -22,6 +22,7 @@
 #include "online/startup_diagnostics.h"
 #include "services/embedded_services.h"
 #include "services/http/http_server.h"
+#include "story/event_scene.h"
 #include "title/title_manager.h"
 #include "widgets/toast.h"
 
@@ -205,6 +206,8 @@ void Game::RegisterScenes() {
                              [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
   engine_->Scenes().Register(BattleScene::kName,
                              [](engine::Engine& e) { return std::make_unique<BattleScene>(e); });
+  engine_->Scenes().Register(EventScene::kName,
+                             [](engine::Engine& e) { return std::make_unique<EventScene>(e); });
 }
 
 bool Game::SetClock(const std::string& utc) {
