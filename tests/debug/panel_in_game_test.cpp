@@ -76,9 +76,9 @@ TEST_F(PanelInGame, StaysOverEverySceneItLoads) {
   Do("wait 30");
   Do("tap DebugPanel_Toggle");
   Do("wait 10");
-  Do("tap Scene_ToHomeScene");
+  Do("tap Scene_ToEventScene");
   Do("wait 5");
-  EXPECT_EQ(Do("look")["scene"], "HomeScene");
+  EXPECT_EQ(Do("look")["scene"], "EventScene");
   EXPECT_TRUE(Reachable("Scene_ToTitleScene")) << "still open over the new scene";
   Do("tap Scene_ToTitleScene");
   Do("wait 5");
