@@ -63,6 +63,7 @@ struct Game::SceneNames : Scenes {
 };
 
 Game::Game(GameOptions options) : options_(std::move(options)) {
+  engine::Assets::CheckComplete(options_.assetRoot);
   config_ = Config::Load(options_.assetRoot / "settings.json", options_.dataDir / "settings.json");
   if (options_.services) config_.services = *options_.services;
   if (options_.debug) config_.debugMode = true;
