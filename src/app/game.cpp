@@ -67,18 +67,21 @@ struct Game::SceneNames : Scenes {
 };
 
 Game::Game(GameOptions options) : options_(std::move(options)) {
+  engine::Assets::CheckComplete(options_.assetRoot);
   config_ = Config::Load(options_.assetRoot / "settings.json", options_.dataDir / "settings.json");
   if (options_.services) config_.services = *options_.services;
   if (options_.debug) config_.debugMode = true;
 
-  // The test driver mixes on a loopback device, exactly frame by frame and with no sound card.
-  audio_ = std::make_unique<engine::AudioDevice>(options_.headless ? engine::AudioOutput::Loopback
-                                                                   : engine::AudioOutput::Speakers);
+  // The display first: without one the game stops with that reason alone, before the sound system
+  // has said anything about a missing sound card.
   if (options_.headless) {
     display_ = engine::Display::OpenHeadless(options_.width, options_.height);
   } else {
     display_ = engine::Display::OpenWindow("Cardfort", options_.width, options_.height);
   }
+  // The test driver mixes on a loopback device, exactly frame by frame and with no sound card.
+  audio_ = std::make_unique<engine::AudioDevice>(options_.headless ? engine::AudioOutput::Loopback
+                                                                   : engine::AudioOutput::Speakers);
   assets_ = std::make_unique<engine::Assets>(display_->GetRenderer(), options_.assetRoot);
   auto fonts = engine::FindFonts();
   if (fonts.empty()) throw engine::MissingAsset("no font found: install fonts-mplus");
