@@ -54,7 +54,8 @@ GM::LoadedFile GM::ReadSaveFile(const std::filesystem::path& path) const {
     file.exists = true;
     file.bytes = std::move(*bytes);
     auto document = nlohmann::ordered_json::parse(DecodeSaveFile(file.bytes, EncryptionPassword));
-    if (!document.is_object() || !document.contains(kRecordKey))
+    // A record that is not an object would read as a blank record and pass for a good load.
+    if (!document.is_object() || !document.contains(kRecordKey) || !document[kRecordKey].is_object())
       throw SaveFormatError("the file holds no record");
     std::vector<std::string> problems;
     file.record = SaveDataFromJson(document[kRecordKey], problems);
