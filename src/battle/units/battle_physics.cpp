@@ -11,10 +11,23 @@ BattlePhysics* BattlePhysics::ins = nullptr;
 
 namespace {
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
-}
+constexpr std::uint32_t kEveryLayer = ~0u;
+// The layer of the only colliders with a contact handler: the monsters' and the enemies' shots.
+constexpr int kListeningLayer = BattleLayer::Shot;
+
+// A layer outside 0 to 31 (a collider not yet synced) belongs to no mask.
+std::uint32_t Mask(int layer) { return layer >= 0 && layer < engine::kLayerCount ? 1u << layer : 0u; }
+}  // namespace
 
 BattlePhysics::BattlePhysics(float cellSize) : world_(cellSize) {
   if (ins == nullptr) ins = this;
+  // Only shots listen for contacts, so only pairs with a shot need reporting. Enemies crowd each other
+  // by the hundred, and their pairs would cost more than all the rest of the step.
+  for (int a = 0; a < engine::kLayerCount; ++a) {
+    for (int b = a; b < engine::kLayerCount; ++b) {
+      world_.SetLayerCollision(a, b, a == kListeningLayer || b == kListeningLayer);
+    }
+  }
 }
 
 BattlePhysics::~BattlePhysics() {
@@ -55,10 +68,11 @@ Collider* BattlePhysics::ColliderOf(engine::BodyId body) const {
   return slot < colliders_.size() ? colliders_[slot] : nullptr;
 }
 
-void BattlePhysics::SyncIn() {
+void BattlePhysics::SyncIn(std::uint32_t mask) {
   for (Collider* c : colliders_) {
     if (c == nullptr) continue;
     engine::Node& node = c->owner_;
+    if (!(Mask(node.layer) & mask) && !(Mask(c->syncedLayer_) & mask)) continue;
     bool active = c->enabled_ && node.ActiveInHierarchy();
     if (active != c->syncedActive_) {
       world_.SetEnabled(c->body_, active);
@@ -97,7 +111,7 @@ void BattlePhysics::SyncOut() {
 }
 
 void BattlePhysics::Step(double scaledDt) {
-  SyncIn();
+  SyncIn(kEveryLayer);
   if (!(scaledDt > 0)) return;
   enters_.clear();
   world_.Step(static_cast<float>(scaledDt), enters_);
@@ -113,7 +127,7 @@ void BattlePhysics::Step(double scaledDt) {
 }
 
 std::vector<Collider*> BattlePhysics::OverlapCircle(engine::Vec2 centre, float radius, std::uint32_t mask) {
-  SyncIn();
+  SyncIn(mask);
   std::vector<Collider*> found;
   for (engine::BodyId body : world_.OverlapCircle(centre, std::max(radius, 0.0f), mask)) {
     if (Collider* c = ColliderOf(body)) found.push_back(c);
@@ -123,7 +137,7 @@ std::vector<Collider*> BattlePhysics::OverlapCircle(engine::Vec2 centre, float r
 
 std::vector<Collider*> BattlePhysics::OverlapBox(engine::Vec2 centre, engine::Vec2 size, float degrees,
                                                  std::uint32_t mask) {
-  SyncIn();
+  SyncIn(mask);
   std::vector<Collider*> found;
   for (engine::BodyId body : world_.OverlapBox(centre, size, degrees * kRadiansPerDegree, mask)) {
     if (Collider* c = ColliderOf(body)) found.push_back(c);
@@ -132,7 +146,7 @@ std::vector<Collider*> BattlePhysics::OverlapBox(engine::Vec2 centre, engine::Ve
 }
 
 std::vector<Collider*> BattlePhysics::CircleCast(engine::Vec2 origin, float radius, std::uint32_t mask) {
-  SyncIn();
+  SyncIn(mask);
   std::vector<Collider*> found;
   for (const auto& hit : world_.CircleCast(origin, std::max(radius, 0.0f), {0, 0}, 10, mask)) {
     if (Collider* c = ColliderOf(hit.body)) found.push_back(c);

@@ -51,7 +51,10 @@ class BattlePhysics {
   friend class Collider;
   void Register(Collider& collider);
   void Unregister(Collider& collider);
-  void SyncIn();
+  // Pushes the colliders' node state to their bodies. A query needs only the colliders that are, or were
+  // last pushed as, on one of its layers: the others can neither be found nor stop being found. Skipping
+  // them keeps a search's cost to its own layers, however crowded the others.
+  void SyncIn(std::uint32_t mask);
   void SyncOut();
   Collider* ColliderOf(engine::BodyId body) const;
 
@@ -83,7 +86,8 @@ class Collider {
   // The box's centre in world units and its size scaled by the owner (for a box collider).
   engine::Vec2 WorldCentre() const;
 
-  // Called when this collider starts to touch another, during the physics step.
+  // Called when this collider starts to touch another, during the physics step. Only pairs with a
+  // collider on the `Shot` layer are reported, as only shots listen.
   std::function<void(Collider& other)> onEnter;
 
  private:
