@@ -1,6 +1,8 @@
 #include "app/game.h"
 
+#include "battle/flow/battle_scene.h"
 #include "content/content_loader.h"
+#include "core/battle_setup.h"
 #include "core/gm.h"
 #include "core/gm_config.h"
 #include "core/option_window.h"
@@ -19,6 +21,7 @@
 #include "online/startup_diagnostics.h"
 #include "services/embedded_services.h"
 #include "services/http/http_server.h"
+#include "story/event_scene.h"
 #include "title/title_manager.h"
 #include "widgets/toast.h"
 
@@ -148,6 +151,8 @@ void Game::MakeGameManager() {
   config.debugScreenShot = config_.debugScreenShot;
   gm_ = std::make_unique<GM>(std::move(config), std::move(*content_));
   content_.reset();
+  // A loaded record brings its own levels: the battle's kind records follow them.
+  gm_->onRecordApplied = [](GM& gm) { MonsterLevelInsert(gm); };
   if (options_.seed) {
     gm_->random.Seed(*options_.seed);
     engine::GameRandom().Seed(*options_.seed);
@@ -197,6 +202,10 @@ void Game::RegisterScenes() {
   });
   engine_->Scenes().Register(HomeScene::kName,
                              [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
+  engine_->Scenes().Register(BattleScene::kName,
+                             [](engine::Engine& e) { return std::make_unique<BattleScene>(e); });
+  engine_->Scenes().Register(EventScene::kName,
+                             [](engine::Engine& e) { return std::make_unique<EventScene>(e); });
 }
 
 bool Game::SetClock(const std::string& utc) {

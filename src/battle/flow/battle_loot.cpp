@@ -17,6 +17,10 @@ namespace {
 struct EventClearReward {
   int exp, coins;
 };
+// Pictures of the result rows that are not a unit's own.
+constexpr const char* kExpIcon = "ui/level-badge";
+constexpr const char* kPartPictures[Part::Count] = {"rod", "hand", "ring", "hood", "mantle", "boots"};
+
 constexpr EventClearReward kEventClearRewards[] = {{20, 180}, {30, 225}, {40, 280}, {50, 330}, {60, 370}};
 constexpr EventClearReward kEventClearRewardTop{100, 500};
 
@@ -187,7 +191,7 @@ void BattleManager::RewardCheck(int clear) {
            coloured || (battleMode == 1 && battleStageBM == 14));
   }
   amount(RowCoin, ScaleBattleReward(ApplyGetCoinMag(gm_, gameGetCoin), m) * x, {"icon/coin"}, coloured);
-  amount(RowExp, int64_t{gameGetExp} * x, {"icon/exp"}, false);
+  amount(RowExp, int64_t{gameGetExp} * x, {kExpIcon}, false);
   amount(RowGem, int64_t{ScaleBattleReward(gameGetJem, m)} * x, {"icon/gem"}, coloured);
   // The stone rows show the count after the write-back; after the double they keep what they showed.
   if (clear == 2) {
@@ -200,7 +204,7 @@ void BattleManager::RewardCheck(int clear) {
       const bool isNew = gm_.IsStoneNewBool(k);
       rows[RowStone0 + k] = {
           true,
-          {fmt::format("stone/{}", stone_id::RarityOf(id))},
+          {fmt::format("stone/{}", kPartPictures[stone_id::PartOf(id) % Part::Count])},
           isNew ? "NEW" : fmt::format("{}", gm_.PreviewStoneCountAfterAdd(&gameGetStoneList, k)),
           false};
       stoneRows_[k] = rows[RowStone0 + k];
@@ -208,7 +212,7 @@ void BattleManager::RewardCheck(int clear) {
   }
   for (int p = 0; p < 6; ++p)
     amount(RowEquipPaper0 + p, int64_t{ScaleBattleReward(gameGetPaperBOX[p], m)} * x,
-           {fmt::format("icon/paper_{}", p)}, coloured);
+           {fmt::format("icon/part-{}", kPartPictures[p])}, coloured);
 
   result_.reborn = result_.doubled = result_.reBattle = false;
   switch (clear) {
