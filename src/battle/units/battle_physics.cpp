@@ -21,11 +21,13 @@ std::uint32_t Mask(int layer) { return layer >= 0 && layer < engine::kLayerCount
 
 BattlePhysics::BattlePhysics(float cellSize) : world_(cellSize) {
   if (ins == nullptr) ins = this;
-  // Only shots listen for contacts, so only pairs with a shot need reporting. Enemies crowd each other
-  // by the hundred, and their pairs would cost more than all the rest of the step.
+  // Only shots listen for contacts, and only for the units they hit (tagged "Enemy", "Monster" or
+  // "Player"; shots carry none of these tags), so only pairs of a shot and a unit are reported. Enemies
+  // crowd each other by the hundred, and idle shots share their parking place: those pairs would cost
+  // more than all the rest of the step.
   for (int a = 0; a < engine::kLayerCount; ++a) {
     for (int b = a; b < engine::kLayerCount; ++b) {
-      world_.SetLayerCollision(a, b, a == kListeningLayer || b == kListeningLayer);
+      world_.SetLayerCollision(a, b, (a == kListeningLayer) != (b == kListeningLayer));
     }
   }
 }
@@ -52,12 +54,14 @@ void BattlePhysics::Register(Collider& collider) {
   // node's first pose.
   collider.body_ = world_.Add({collider.shape_, collider.owner_.layer, collider.trigger_, slot});
   collider.syncedLayer_ = collider.owner_.layer;
+  byLayer_[static_cast<std::size_t>(collider.syncedLayer_)].push_back(&collider);
   world_.SetEnabled(collider.body_, false);
   collider.syncedActive_ = false;
 }
 
 void BattlePhysics::Unregister(Collider& collider) {
   if (collider.body_ != 0) world_.Remove(collider.body_);
+  std::erase(byLayer_[static_cast<std::size_t>(collider.syncedLayer_)], &collider);
   colliders_[collider.slot_] = nullptr;
   freeSlots_.push_back(collider.slot_);
   collider.body_ = 0;
@@ -69,35 +73,52 @@ Collider* BattlePhysics::ColliderOf(engine::BodyId body) const {
 }
 
 void BattlePhysics::SyncIn(std::uint32_t mask) {
-  for (Collider* c : colliders_) {
-    if (c == nullptr) continue;
-    engine::Node& node = c->owner_;
-    if (!(Mask(node.layer) & mask) && !(Mask(c->syncedLayer_) & mask)) continue;
-    bool active = c->enabled_ && node.ActiveInHierarchy();
-    if (active != c->syncedActive_) {
-      world_.SetEnabled(c->body_, active);
-      c->syncedActive_ = active;
+  if (mask == kEveryLayer || engine::NodeLayer::Changes() != layerChangesSeen_) {
+    for (Collider* c : colliders_) {
+      if (c == nullptr) continue;
+      if (c->owner_.layer != c->syncedLayer_) SyncLayer(*c);
+      if (Mask(c->syncedLayer_) & mask) Sync(*c);
     }
-    if (!active) continue;
-    if (c->shapeDirty_) {
-      world_.SetShape(c->body_, c->shape_);
-      c->shapeDirty_ = false;
-    }
-    if (node.layer != c->syncedLayer_) {
-      world_.SetLayer(c->body_, node.layer);
-      c->syncedLayer_ = node.layer;
-    }
-    if (node.position != c->syncedPosition_ || node.rotation != c->syncedRotation_ ||
-        node.scale != c->syncedScale_) {
-      world_.SetPose(c->body_, node.position, node.rotation * kRadiansPerDegree, node.scale);
-      c->syncedPosition_ = node.position;
-      c->syncedRotation_ = node.rotation;
-      c->syncedScale_ = node.scale;
-    }
-    if (c->velocityDirty_) {
-      world_.SetVelocity(c->body_, c->velocity_);
-      c->velocityDirty_ = false;
-    }
+    layerChangesSeen_ = engine::NodeLayer::Changes();
+    return;
+  }
+  // No node changed layer since the last look, so the colliders by layer are the whole story.
+  for (int layer = 0; layer < engine::kLayerCount; ++layer) {
+    if (!(Mask(layer) & mask)) continue;
+    for (Collider* c : byLayer_[static_cast<std::size_t>(layer)]) Sync(*c);
+  }
+}
+
+void BattlePhysics::SyncLayer(Collider& c) {
+  const int layer = c.owner_.layer;
+  world_.SetLayer(c.body_, layer);  // throws for a layer outside 0 to 31
+  std::erase(byLayer_[static_cast<std::size_t>(c.syncedLayer_)], &c);
+  byLayer_[static_cast<std::size_t>(layer)].push_back(&c);
+  c.syncedLayer_ = layer;
+}
+
+void BattlePhysics::Sync(Collider& c) {
+  engine::Node& node = c.owner_;
+  bool active = c.enabled_ && node.ActiveInHierarchy();
+  if (active != c.syncedActive_) {
+    world_.SetEnabled(c.body_, active);
+    c.syncedActive_ = active;
+  }
+  if (!active) return;
+  if (c.shapeDirty_) {
+    world_.SetShape(c.body_, c.shape_);
+    c.shapeDirty_ = false;
+  }
+  if (node.position != c.syncedPosition_ || node.rotation != c.syncedRotation_ ||
+      node.scale != c.syncedScale_) {
+    world_.SetPose(c.body_, node.position, node.rotation * kRadiansPerDegree, node.scale);
+    c.syncedPosition_ = node.position;
+    c.syncedRotation_ = node.rotation;
+    c.syncedScale_ = node.scale;
+  }
+  if (c.velocityDirty_) {
+    world_.SetVelocity(c.body_, c.velocity_);
+    c.velocityDirty_ = false;
   }
 }
 

@@ -34,13 +34,22 @@ TEST(BattlePhysicsSearch, SeesNodesMovedOrRelayeredSinceTheLastStep) {
   monster.SetActive(false);
   EXPECT_TRUE(physics.OverlapCircle({2, 0}, 1, up).empty());
 
-  // Contacts: a shot meets both enemies, each side hearing of it; the two enemies on each other do not.
+  // Contacts: a shot meets both enemies, each side hearing of it; the two enemies on each other do not,
+  // nor two shots.
   std::vector<engine::Node*> hits;
   shotBody.onEnter = [&](Collider& other) { hits.push_back(&other.Owner()); };
   enemyBody.onEnter = [&](Collider& other) { hits.push_back(&other.Owner()); };
   engine::Node other;
   other.layer = BattleLayer::Enemy;
   Collider otherBody(other, engine::Circle{0.5f});
+  engine::Node otherShot;
+  otherShot.layer = BattleLayer::Shot;
+  otherShot.position = {0, 5};
+  Collider otherShotBody(otherShot, engine::Box{{0.25f, 0.25f}});
+  otherShotBody.onEnter = [&](Collider& with) { hits.push_back(&with.Owner()); };
+  shot.position = {0, 5};
+  physics.Step(1.0 / 30);
+  EXPECT_TRUE(hits.empty());
   shot.position = {0, 0};
   physics.Step(1.0 / 30);
   EXPECT_EQ(hits, (std::vector<engine::Node*>{&shot, &enemy, &other}));
