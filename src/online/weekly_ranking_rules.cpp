@@ -113,7 +113,7 @@ bool WeeklyRankingRules::CanUpload(UtcTime now, std::string_view weekEnd, std::i
   if (!end || *end != WeekEnd(now)) return false;
   if (kills < 1 || battles < 1) return false;
   // kills < battles × 3000, asked without forming a product that could overflow.
-  return (kills - 1) / kMaxKillsPerBattle < battles;
+  return kills / kMaxKillsPerBattle < battles;
 }
 
 int WeeklyRankingRules::RewardForPosition(int position) {
