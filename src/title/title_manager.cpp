@@ -246,7 +246,20 @@ engine::Step TitleManager::TitleToHomeCore() {
   if (!gm_.SDLoadFin && !gm_.DataLoad()) {
     view_->waitText->SetText(lang.ReturnLangSTR(TitleText::NewSave));
     gm_.save_Load_ing = false;
+    // The new record's defaults would undo the first-run windows just passed: keep their choices, so
+    // that the voices stay as chosen and the next start does not ask again.
+    const bool firstRunDone = !firstNameStr.empty() && gm_.op_first;
+    const bool voice = gm_.op_Voice;
     gm_.InitSaveDataIfNeeded();
+    if (firstRunDone) {
+      gm_.op_first = true;
+      gm_.op_Voice = voice;
+      try {
+        gm_.SaveOptionData();
+      } catch (const std::exception& error) {
+        engine::LogWarning("[Title] The settings are not written yet: {}", error.what());
+      }
+    }
     engine::Step wait = saveWait();
     co_await wait;
     if (initializationFailed) co_return;

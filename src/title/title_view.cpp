@@ -361,10 +361,10 @@ widgets::Window& TitleView::MakeNotice(const std::string& name, engine::Label*& 
                                        widgets::GameButton*& button, const std::string& buttonName) {
   auto& w = root_.Add<widgets::Window>(engine_, name, "", Vec2{470, 420}, false);
   auto& body = w.Body();
-  text = &body.Add<engine::Label>("", Plain(20), "Text");
+  text = &body.Add<engine::Label>("", Plain(18), "Text");
   text->anchor = {0.5f, 0};
   text->position = {0, 100};
-  text->size = {410, 180};
+  text->size = {440, 180};
   button = &MakeButton(body, buttonName, ButtonKind::Gold, {240, 64}, 26);
   button->anchor = {0.5f, 1};
   button->position = {0, -30};

@@ -15,8 +15,13 @@
 #include "core/gm.h"
 #include "core/save_file_format.h"
 #include "core/save_json.h"
+#include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/storage/atomic_file.h"
+
+namespace cardfort {
+double StartToTitleMs(const std::filesystem::path& assetRoot, const std::filesystem::path& scratch);
+}
 
 namespace {
 
@@ -93,7 +98,7 @@ double Measure(int rounds, F work) {
 
 }  // namespace
 
-int main() {
+int main(int, char** argv) {
   engine::SetLogLevel(engine::LogLevel::Warning);
   auto folder = std::filesystem::temp_directory_path() / fmt::format("cardfort-bench-{}", ::getpid());
   std::filesystem::create_directories(folder);
@@ -133,7 +138,9 @@ int main() {
       engine::WriteFileAtomically(folder / "floor.es3.bk", bytes);
     });
   }
+  const double startMs = StartToTitleMs(engine::Assets::FindRoot(argv[0]), folder);
   std::filesystem::remove_all(folder);
+  fmt::print("start_to_title_ms: {:.1f}\n", startMs);
   fmt::print("save_ms: {:.3f}\n", saveMs);
   fmt::print("save_floor_ms: {:.3f}\n", floorMs);
   fmt::print("save_vs_floor: {:.2f}\n", saveMs / floorMs);
