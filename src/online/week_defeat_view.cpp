@@ -1,5 +1,6 @@
 // The weekly-kills window's widgets: three tab buttons over three pages (the kill reward, last week's
 // leaderboard result, this week's top ten with the own row, the participation switch and the name).
+#include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/shapes.h"
 #include "engine/ui/image.h"
@@ -23,6 +24,12 @@ constexpr Vec2 kWindowSize{500, 760};
 constexpr float kWidth = 450;
 constexpr float kPageTop = 72;
 constexpr float kRowHeight = 40;
+
+// The pictures the window shows.
+struct Pictures {
+  const char* gem = "icon/gem";
+};
+constexpr Pictures kPictures;
 
 engine::Label& Text(engine::Node& parent, const std::string& name, float size, engine::Color colour, Vec2 at,
                     Vec2 box, engine::Align align = engine::Align::Centre) {
@@ -93,7 +100,12 @@ void WeekDefeatWindow::BuildKillPage(engine::Node& page) {
     title.position = {18, 0};
     title.size = {220, 40};
     labels.push_back({&title, reward.text});
-    auto& gem = row.Add<engine::Image>(engine_.GetAssets(), "icon/gem", "Gem");
+    // Until the icon is drawn, a gem-blue disc stands in for it.
+    auto& gem =
+        engine_.GetAssets().HasPicture(kPictures.gem)
+            ? row.Add<engine::Image>(engine_.GetAssets(), kPictures.gem, "Gem")
+            : row.Add<engine::Image>(
+                  engine::MakeDisc(engine_.GetRenderer(), palette::kBlue, palette::kInk, 16, 2.5f), "Gem");
     gem.anchor = {1, 0.5f};
     gem.pivot = {1, 0.5f};
     gem.position = {-150, 0};
