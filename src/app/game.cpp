@@ -9,6 +9,8 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/text.h"
+#include "online/cloud_save_window.h"
+#include "online/cloud_services.h"
 #include "online/firestore_manager.h"
 #include "online/local_notification_manager.h"
 #include "online/online_services.h"
@@ -157,6 +159,10 @@ void Game::MakeGameManager() {
   gm_->hooks.notifications = notifications_;
   gm_->hooks.sounds = sound_.get();
   gm_->hooks.scenes = sceneNames_.get();
+  widgets::Toast* shown = toast_;
+  cloud_ = CloudServices::Install({*engine_, *gm_, *PF_, *FB_, content_->texts[std::string("common")],
+                                   content_->texts[std::string("home")],
+                                   [shown](const std::string& text) { shown->Show(text); }});
 }
 
 void Game::RegisterScenes() {
@@ -169,6 +175,8 @@ void Game::RegisterScenes() {
   title.stopBgm = [sound] { sound->StopBGM(); };
   widgets::Toast* toast = toast_;
   title.toast = [toast](const std::string& text) { toast->Show(text); };
+  CloudSaveWindow* cloudSave = cloud_->window;
+  title.openCloudSave = [cloudSave] { cloudSave->CS_Open(); };
   title.pages = config_.pages;
   title.openPage = [](const std::string& address) { return engine::OpenWebPage(address); };
   title.copyToClipboard = [](const std::string& text) { engine::SetClipboardText(text); };

@@ -143,17 +143,20 @@ void CloudSave::Upload(SaveUploadSource source, Promise<bool> done) {
     return EndUpload(source, done, false, false);
   }
   std::weak_ptr<bool> alive = AliveToken();
-  auto readCounters = [this, alive, source, done] {
+  // The counters need the backend's login, and the copy a record that may be saved: both come with the
+  // start-up's last step (after a restore, with the login as the restored player).
+  WhenStartedUp(0, [this, alive, source, done](bool ready) {
     if (alive.expired()) return done.Cancel();
+    if (!ready) {
+      fb_.DebugErrTextEdit("Upload(ByUid)：起動処理が終わっていないためアップロードしません");
+      return EndUpload(source, done, false, false);
+    }
     Task<SaveUploadInfoResult> info = GetPlayFabSaveUploadInfoAsync();
     info.Then([this, alive, source, done, info] {
       if (alive.expired() || info.Result() == nullptr) return done.Cancel();
       AfterCounters(source, done, *info.Result());
     });
-  };
-  // After a restore the backend is logged in again as the restored player; its counters are the ones.
-  if (relogin_.Valid() && !relogin_.IsCompleted()) return relogin_.Then(readCounters);
-  readCounters();
+  });
 }
 
 void CloudSave::AfterCounters(SaveUploadSource source, Promise<bool> done, SaveUploadInfoResult info) {
@@ -178,26 +181,22 @@ void CloudSave::AfterCounters(SaveUploadSource source, Promise<bool> done, SaveU
       fb_.DebugErrTextEdit("Upload(ByUid)失敗：uid が空です");
       return EndUpload(source, done, false, false);
     }
-    WhenSavesAllowed(0, [this, alive, source, done, uid](bool allowed) {
-      if (alive.expired()) return done.Cancel();
-      if (!allowed) {
-        fb_.DebugErrTextEdit("Upload(ByUid)：セーブがまだ許されていないためアップロードしません");
-        return EndUpload(source, done, false, false);
-      }
-      StoreCopy(source, done, uid);
-    });
+    StoreCopy(source, done, uid);
   });
 }
 
-// Saves are refused until the start-up's version check has passed; an upload asked for before (a link
-// from the title) waits for it a while rather than send an older file.
-void CloudSave::WhenSavesAllowed(double waitedSeconds, std::function<void(bool)> then) {
-  const bool allowed = gm_.finishInitBOX[InitStep::VersionChecked] && !gm_.save_ing && !gm_.save_Load_ing;
+// Saves are refused and the backend is not logged in until the start-up has passed its version check;
+// an upload asked for before (a link from the title before its first tap) waits for it rather than
+// send an older file or read no counters.
+void CloudSave::WhenStartedUp(double waitedSeconds, std::function<void(bool)> then) {
+  const bool relogging = relogin_.Valid() && !relogin_.IsCompleted();
+  const bool ready = gm_.finishInitBOX[InitStep::VersionChecked] && pf_.StartupLoggedIn() && !relogging &&
+                     !gm_.save_ing && !gm_.save_Load_ing;
   engine::Engine* engine = GetEngine();
-  if (allowed || engine == nullptr || waitedSeconds >= kSaveAllowedWaitSeconds) return then(allowed);
+  if (ready || engine == nullptr || waitedSeconds >= kStartUpWaitSeconds) return then(ready);
   const double step = engine->Time().dt > 0 ? engine->Time().dt : 1.0 / 30;
   engine->Steps().Invoke(*this, 0, engine::Clock::Frames,
-                         [this, waitedSeconds, step, then] { WhenSavesAllowed(waitedSeconds + step, then); });
+                         [this, waitedSeconds, step, then] { WhenStartedUp(waitedSeconds + step, then); });
 }
 
 void CloudSave::StoreCopy(SaveUploadSource source, Promise<bool> done, std::string uid) {

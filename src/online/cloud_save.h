@@ -41,8 +41,8 @@ class CloudSave : public engine::Node {
 
   static constexpr std::size_t kMaxDownloadBytes = 5 * 1024 * 1024;
   static constexpr double kUnblockSeconds = 10;
-  // How long an upload asked for before the start-up's version check waits for saves to be allowed.
-  static constexpr double kSaveAllowedWaitSeconds = 30;
+  // How long an upload asked for before the start-up has logged in and passed its version check waits.
+  static constexpr double kStartUpWaitSeconds = 300;
 
   CloudSave(FirestoreManager& fb, PlayfabManager& pf, GM& gm);
 
@@ -76,7 +76,7 @@ class CloudSave : public engine::Node {
   void RunNextUpload();
   void Upload(SaveUploadSource source, Promise<bool> done);
   void AfterCounters(SaveUploadSource source, Promise<bool> done, SaveUploadInfoResult info);
-  void WhenSavesAllowed(double waitedSeconds, std::function<void(bool allowed)> then);
+  void WhenStartedUp(double waitedSeconds, std::function<void(bool ready)> then);
   void StoreCopy(SaveUploadSource source, Promise<bool> done, std::string uid);
   void EndUpload(SaveUploadSource source, const Promise<bool>& done, bool ok, bool shown);
 

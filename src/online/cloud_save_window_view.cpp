@@ -43,9 +43,12 @@ void CloudSaveWindow::BuildView() {
   BuildRestore();
 
   auto& block = Add<engine::Blocker>(engine::Color::Hex(0x000000, 0.45f), "cs_buttonBlockObj");
-  block.order = 10;
-  auto& working = block.Add<engine::Label>("", TextOf(26, widgets::palette::kIce), "Working");
-  working.size = {400, 60};
+  block.order = 200;  // over every page of the window
+  auto plate = widgets::PanelPicture(engine_.GetRenderer(), widgets::palette::kInk, 16, 4);
+  auto& back = block.Add<engine::Panel>(plate.texture, plate.insets, "WorkingPlate");
+  back.size = {320, 84};
+  auto& working = back.Add<engine::Label>("", TextOf(26, widgets::palette::kIce), "Working");
+  working.size = {300, 60};
   cs_TextBOX.push_back({&working, CloudLine::Working});
   block.SetActive(false);
   cs_buttonBlockObj = &block;
@@ -123,7 +126,7 @@ engine::InputField& CloudSaveWindow::AddField(engine::Node& body, int num, float
   fieldBack.size = {380, 56};
   engine::TextStyle typed = widgets::InkTextOf(22, engine::Align::Start);
   typed.markup = false;
-  auto& field = fieldBack.Add<engine::InputField>("InputEdit_CS:" + std::to_string(num), typed);
+  auto& field = fieldBack.Add<engine::InputField>("cs_InputFieldBOX:" + std::to_string(num), typed);
   field.size = {356, 48};
   field.maxUnits = 128;
   field.masked = password;
@@ -135,7 +138,7 @@ engine::InputField& CloudSaveWindow::AddField(engine::Node& body, int num, float
 void CloudSaveWindow::BuildLink() {
   namespace palette = widgets::palette;
   auto& w = Add<widgets::Window>(engine_, "CloudLinkWindow", "", kSubSize);
-  w.order = 1;
+  w.order = 101;  // above the main window
   cs_WindowBOX.push_back(&w);
   auto& body = w.Body();
   cs_TextBOX.push_back(
@@ -154,7 +157,7 @@ void CloudSaveWindow::BuildLink() {
 void CloudSaveWindow::BuildRestore() {
   namespace palette = widgets::palette;
   auto& w = Add<widgets::Window>(engine_, "CloudRestoreWindow", "", kSubSize);
-  w.order = 2;
+  w.order = 101;
   cs_WindowBOX.push_back(&w);
   auto& body = w.Body();
   cs_TextBOX.push_back(

@@ -120,17 +120,22 @@ TEST_F(CloudSaveTest, UploadsRunOneAtATimeAndOnlyFromAWrittenRecord) {
   EXPECT_EQ(gm->SD.uploadCount, 3);
   EXPECT_EQ(BackendUploadCount(), 3);
 
-  // Saves refused (the start-up has not passed its version check): nothing is sent as a success.
-  gm->finishInitBOX[InitStep::VersionChecked] = false;
+  // A save that fails: nothing is sent as a success, and the counter stays.
+  std::filesystem::remove(gm->GetSavePath());
+  std::filesystem::create_directories(gm->GetSavePath() / "in the way");
   window.shown.clear();
   EXPECT_FALSE(Upload());
   EXPECT_EQ(window.shown, (std::vector<int>{CloudPopUp::NotReady}));
   EXPECT_EQ(gm->SD.uploadCount, 3);
   EXPECT_EQ(BackendUploadCount(), 3);
+  std::filesystem::remove_all(gm->GetSavePath());
 
-  // An upload asked for just before the check passes waits for it and sends the new record.
+  // An upload asked for before the start-up has passed its version check (a link from the title before
+  // its first tap) waits for it and sends the new record.
+  gm->finishInitBOX[InitStep::VersionChecked] = false;
   Task<bool> early = cloud->UploadSaveDataToStorage_ByUid(Source::Gacha);
-  Frames(10);
+  Frames(60);
+  EXPECT_FALSE(early.IsCompleted());
   gm->finishInitBOX[InitStep::VersionChecked] = true;
   EXPECT_TRUE(Ok(early));
   EXPECT_EQ(BackendUploadCount(), 4);
