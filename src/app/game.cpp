@@ -1,14 +1,19 @@
 #include "app/game.h"
 
-#include "app/sound_player.h"
+#include "battle/flow/battle_scene.h"
 #include "content/content_loader.h"
+#include "core/battle_setup.h"
 #include "core/gm.h"
+#include "core/gm_config.h"
+#include "core/option_window.h"
+#include "core/sound_manager.h"
 #include "engine/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/text.h"
+#include "home/home_scene.h"
 #include "online/cloud_save_window.h"
 #include "online/cloud_services.h"
 #include "online/firestore_manager.h"
@@ -17,6 +22,8 @@
 #include "online/playfab_manager.h"
 #include "online/startup_diagnostics.h"
 #include "services/embedded_services.h"
+#include "services/http/http_server.h"
+#include "story/event_scene.h"
 #include "title/title_manager.h"
 #include "widgets/toast.h"
 
@@ -87,11 +94,13 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
 }
 
 Game::~Game() {
+  if (gm_) gm_->optionWindow = nullptr;
+  optionWindow_.reset();
   engine_.reset();
+  sound_.reset();
   gm_.reset();
   online_.reset();
   transport_.reset();
-  sound_.reset();
   text_.reset();
   assets_.reset();
   display_.reset();
@@ -108,10 +117,14 @@ void Game::OpenServices() {
   } else {
     clock_ = std::make_shared<SystemClock>();
   }
-  if (config_.services != "embedded" && config_.services.find("://") != std::string::npos) {
-    throw ConfigError("this build reaches its services only inside the game, not at " + config_.services);
-  }
-  if (config_.services == "embedded") {
+  if (config_.services.find("://") != std::string::npos) {
+    // A shared server: each call is a round trip, worked on off the main thread like the embedded ones.
+    try {
+      transport_ = std::make_unique<EmbeddedTransport>(MakeHttpHandler(config_.services));
+    } catch (const std::invalid_argument& why) {
+      throw ConfigError("the services address " + config_.services + ": " + why.what());
+    }
+  } else if (config_.services == "embedded") {
     transport_ = OpenEmbeddedServices(options_.dataDir, clock_, GameServiceSettings());
   } else {
     transport_ = std::make_unique<EmbeddedTransport>(
@@ -126,8 +139,11 @@ void Game::MakeGameManager() {
   content_ = std::make_unique<Content>(LoadContent(options_.assetRoot, report));
   GMConfig config;
   LoadGMConfig(options_.assetRoot, config, report);
-  for (const auto& issue : report.issues)
-    engine::LogWarning("[Content] {} {}: {}", issue.file, issue.entry, issue.message);
+  if (!report.issues.empty()) {
+    const ContentIssue& first = report.issues.front();
+    throw engine::MissingAsset("the game's content is broken: " + first.file + " " + first.entry + ": " +
+                               first.message + " (cardfort-content-check lists every problem)");
+  }
   config.dataFolder = options_.dataDir;
   config.EncryptionPassword = config_.savePassword;
   config.AutoSaveOnPauseQuit = config_.AutoSaveOnPauseQuit;
@@ -135,25 +151,30 @@ void Game::MakeGameManager() {
   config.testMode = config_.testMode;
   config.lowMode = config_.lowMode;
   config.debugScreenShot = config_.debugScreenShot;
-  Content forGM;
-  forGM.db = content_->db;
-  forGM.stoneDB = content_->stoneDB;
-  gm_ = std::make_unique<GM>(std::move(config), std::move(forGM));
+  gm_ = std::make_unique<GM>(std::move(config), std::move(*content_));
+  content_.reset();
+  // A loaded record brings its own levels: the battle's kind records follow them.
+  gm_->onRecordApplied = [](GM& gm) { MonsterLevelInsert(gm); };
   if (options_.seed) {
     gm_->random.Seed(*options_.seed);
     engine::GameRandom().Seed(*options_.seed);
   }
 
-  sound_ = std::make_unique<SoundPlayer>(options_.assetRoot, content_->soundDB, *gm_);
+  sound_ = std::make_unique<SoundManager>(gm_->soundDB, options_.assetRoot / "music",
+                                          options_.assetRoot / "sound");
   sceneNames_ = std::make_unique<SceneNames>(*engine_);
   auto& root = engine_->Scenes().Persistent();
-  root.Add<GameManagerNode>(*gm_, *engine_);
+  gm_->commentHost = &root.Add<GameManagerNode>(*gm_, *engine_);
   // The cloud's project: the services this build talks to.
   const std::string project = config_.services == "embedded" ? "cardfort-local" : config_.services;
   PF_ = &root.Add<PlayfabManager>(*online_, *gm_);
   FB_ = &root.Add<FirestoreManager>(*online_, *gm_, project);
   notifications_ = &root.Add<LocalNotificationManager>(*online_, *gm_);
   toast_ = &root.Add<widgets::Toast>(*engine_);
+  gm_->popUpTextObj = toast_;
+  auto& optionView = root.Add<OptionWindowView>(*engine_, gm_->optionSTR);
+  optionWindow_ = std::make_unique<OptionWindow>(*gm_, optionView, gm_->optionSTR);
+  gm_->optionWindow = optionWindow_.get();
   gm_->hooks.PF = PF_;
   gm_->hooks.FB = FB_;
   gm_->hooks.notifications = notifications_;
@@ -170,7 +191,7 @@ void Game::RegisterScenes() {
   title.PF = PF_;
   title.FB = FB_;
   title.notifications = notifications_;
-  SoundPlayer* sound = sound_.get();
+  SoundManager* sound = sound_.get();
   title.playBgm = [sound](int clip) { sound->PlayBGM(clip); };
   title.stopBgm = [sound] { sound->StopBGM(); };
   widgets::Toast* toast = toast_;
@@ -183,10 +204,16 @@ void Game::RegisterScenes() {
   title.adRewardNG = config_.adRewardNG;
   title.systemLanguage = options_.locale ? *options_.locale : engine::SystemLanguage();
   GM* gm = gm_.get();
-  const SceneTexts* texts = &content_->texts[std::string("title")];
+  const SceneTexts* texts = &gm_->texts[std::string("title")];
   engine_->Scenes().Register(TitleManager::kName, [gm, title, texts](engine::Engine& e) {
     return std::make_unique<TitleManager>(e, *gm, title, *texts);
   });
+  engine_->Scenes().Register(HomeScene::kName,
+                             [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
+  engine_->Scenes().Register(BattleScene::kName,
+                             [](engine::Engine& e) { return std::make_unique<BattleScene>(e); });
+  engine_->Scenes().Register(EventScene::kName,
+                             [](engine::Engine& e) { return std::make_unique<EventScene>(e); });
 }
 
 bool Game::SetClock(const std::string& utc) {
@@ -224,6 +251,8 @@ void Game::Frame(double realDt) {
 }
 
 void Game::Quit() {
+  if (quit_) return;
+  quit_ = true;
   engine::LogInfo("[App] Quit.");
   if (gm_) gm_->OnApplicationQuit();
   quitRequested_ = true;

@@ -20,7 +20,8 @@ class PlayfabManager;
 class FirestoreManager;
 struct CloudServices;
 class LocalNotificationManager;
-class SoundPlayer;
+class SoundManager;
+class OptionWindow;
 struct Content;
 
 namespace widgets {
@@ -69,6 +70,7 @@ class Game {
   const Config& Settings() const { return config_; }
   const GameOptions& Options() const { return options_; }
   GM& GameManager() { return *gm_; }
+  GM& Manager() { return *gm_; }
   Transport& Services() { return *transport_; }
   // Sets the device's and the services' clock; false when the game runs on the system clock.
   bool SetClock(const std::string& utc);
@@ -94,7 +96,8 @@ class Game {
   std::unique_ptr<Transport> transport_;
   std::unique_ptr<OnlineServices> online_;
   std::unique_ptr<GM> gm_;
-  std::unique_ptr<SoundPlayer> sound_;
+  std::unique_ptr<SoundManager> sound_;
+  std::unique_ptr<OptionWindow> optionWindow_;
   struct SceneNames;
   std::unique_ptr<SceneNames> sceneNames_;
   PlayfabManager* PF_ = nullptr;
@@ -104,6 +107,7 @@ class Game {
   widgets::Toast* toast_ = nullptr;
   bool quitRequested_ = false;
   bool paused_ = false;
+  bool quit_ = false;
 };
 
 }  // namespace cardfort

@@ -113,19 +113,25 @@ struct Checker {
     }
   }
 
+  // The enemy table may be sparse: a kind exists when its file does, and its record names itself.
+  void Enemy(int kind, const std::string& file, const std::string& entry) {
+    const auto& kinds = content.db.ED;
+    bool exists = kind >= 0 && kind < static_cast<int>(kinds.size()) &&
+                  kinds[static_cast<std::size_t>(kind)].enemyNum == kind;
+    Need(exists, file, entry, fmt::format("enemy {} does not exist", kind));
+  }
+
   void Stage(const std::string& file, const std::string& entry, const std::vector<int>& enemies,
              const std::vector<WaveData>& waves, const std::vector<StageBoss>& bosses) {
-    const std::size_t enemyKinds = content.db.ED.size();
     for (std::size_t i = 0; i < enemies.size(); ++i) {
-      Index(enemies[i], enemyKinds, file, fmt::format("{}.stageEnemy[{}]", entry, i), "enemy");
+      Enemy(enemies[i], file, fmt::format("{}.stageEnemy[{}]", entry, i));
     }
     for (std::size_t w = 0; w < waves.size(); ++w) {
       Need(waves[w].per.size() == enemies.size(), file, fmt::format("{}.WD[{}].per", entry, w),
            fmt::format("{} shares for {} enemy kinds", waves[w].per.size(), enemies.size()));
     }
     for (std::size_t b = 0; b < bosses.size(); ++b) {
-      Index(bosses[b].bossEnemy, enemyKinds, file, fmt::format("{}.stageBoss[{}].bossEnemy", entry, b),
-            "enemy");
+      Enemy(bosses[b].bossEnemy, file, fmt::format("{}.stageBoss[{}].bossEnemy", entry, b));
       Need(bosses[b].bossType >= 0 && bosses[b].bossType <= 4, file,
            fmt::format("{}.stageBoss[{}].bossType", entry, b), "boss type outside 0 to 4");
     }

@@ -42,10 +42,11 @@ void ReadTableFile(const fs::path& dataDir, const std::string& field, std::vecto
   reader.Read(document, table, "");
 }
 
-// Reads folder/NN.json (width digits) from 0 up; a gap or a stray file name is reported.
+// Reads folder/NN.json (width digits) from 0 up; a stray file name is reported, and so is a gap unless
+// the table may be sparse (the kinds in a gap then stay default records that nothing may name).
 template <typename T>
 void ReadKindFolder(const fs::path& dataDir, const std::string& folder, int width, std::vector<T>& kinds,
-                    ContentReport& report) {
+                    ContentReport& report, bool sparse = false) {
   std::map<int, fs::path> files;
   std::error_code error;
   for (const auto& item : fs::directory_iterator(dataDir / folder, error)) {
@@ -62,7 +63,7 @@ void ReadKindFolder(const fs::path& dataDir, const std::string& folder, int widt
   int expected = 0;
   for (const auto& [number, path] : files) {
     std::string shown = fmt::format("data/{}/{}", folder, path.filename().string());
-    if (number != expected)
+    if (number != expected && !sparse)
       report.Add(shown, "", fmt::format("kinds {} to {} are missing", expected, number - 1));
     kinds.resize(number + 1);
     expected = number + 1;
@@ -116,7 +117,7 @@ Content LoadContent(const fs::path& root, ContentReport& report) {
   VisitRecordTables(tables, content.db);
   ReadKindFolder(dataDir, "MD", 2, content.db.MD, report);
   ReadKindFolder(dataDir, "subMD", 2, content.db.subMD, report);
-  ReadKindFolder(dataDir, "ED", 3, content.db.ED, report);
+  ReadKindFolder(dataDir, "ED", 3, content.db.ED, report, /*sparse=*/true);
 
   for (auto [file, read] : {std::pair<const char*, int>{"stoneDB", 0}, {"soundDB", 1}}) {
     std::string shown = fmt::format("data/{}.json", file);

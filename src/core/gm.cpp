@@ -1,5 +1,7 @@
 #include "core/gm.h"
 
+#include "core/option_window.h"
+
 #include <stdexcept>
 
 #include "engine/log.h"
@@ -27,13 +29,17 @@ GM::GM(GMConfig config, Content content)
       StoneCrafting(*this, *this, *this, op_includeLegendOwnedStonesInBatchUpgrade, *this),
       PresentBox(*this, *this, *this, *this, *this),
       EnergyClock(*this, *this),
-      Progress(*this, *this, *this) {
+      Progress(*this, *this, *this),
+      Messages(language, hooks.sounds) {
   if (ins != nullptr) throw std::logic_error("a second game manager");
   ins = this;
   db = std::move(content.db);
   stoneDB = std::move(content.stoneDB);
+  soundDB = std::move(content.soundDB);
+  texts = std::move(content.texts);
   stoneDB.Init();
   presentSTR = std::move(config.presentSTR);
+  optionSTR = std::move(config.optionSTR);
   AutoSaveOnPauseQuit = config.AutoSaveOnPauseQuit;
   UseEncryption = config.UseEncryption;
   EncryptionPassword = std::move(config.EncryptionPassword);
@@ -116,6 +122,10 @@ int GM::Button_NumSelectDown(int now, int max, bool zero) {
 
 void GM::LogWarning(const std::string& text) const { engine::LogWarning("{}", text); }
 void GM::LogError(const std::string& text) const { engine::LogError("{}", text); }
+
+void GM::Button_OptionOpen() {
+  if (optionWindow != nullptr) optionWindow->Button_OptionOpen();
+}
 
 void GM::Button_OptionMonBuy(const std::function<void()>& hideOffer) {
   constexpr int kPrice = 1000;

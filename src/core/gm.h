@@ -10,6 +10,7 @@
 #include "core/energy.h"
 #include "core/gm_config.h"
 #include "core/gm_state.h"
+#include "core/messages.h"
 #include "core/present_box.h"
 #include "core/progress.h"
 #include "core/server_time.h"
@@ -41,7 +42,8 @@ class GM : public GMState,
            public StoneCrafting,
            public PresentBox,
            public EnergyClock,
-           public Progress {
+           public Progress,
+           public Messages {
  public:
   // The live game manager, or null before the first one is made and after it is gone.
   static GM* ins;
@@ -52,6 +54,15 @@ class GM : public GMState,
   ~GM() override;
   GM(const GM&) = delete;
   GM& operator=(const GM&) = delete;
+
+  // The option window, opened from the home screen and the battle; made by the app.
+  class OptionWindow* optionWindow = nullptr;
+  void Button_OptionOpen();
+  // The option window's labels.
+  std::vector<LanguageText> optionSTR;
+  // The sound catalogue and the scenes' text tables, read by the sound player and the scenes.
+  SoundDB soundDB;
+  SceneTextTables texts;
 
   // Save-file settings.
   bool UseEncryption = true;
@@ -105,7 +116,7 @@ class GM : public GMState,
   // Grows short arrays and brings stored numbers into what the content allows.
   void RepairLoadedRecord();
 
-  // Texts and small helpers.
+  // Texts, interface sounds and number pickers.
   void ButtonUpSE() const { hooks.UiSound(UiSound::Open); }
   void ButtonDownSE() const { hooks.UiSound(UiSound::Close); }
   void ButtonSE_Normal() const { hooks.UiSound(UiSound::Normal); }

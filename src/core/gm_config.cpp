@@ -17,21 +17,16 @@ void VisitFields(V& v, SettingsDefaults& r) {
 template <typename V>
 void VisitFields(V& v, GMConfig& r) {
   v("UseEncryption", r.UseEncryption);
-  v("EncryptionPassword", r.EncryptionPassword);
   v("UseCompression", r.UseCompression);
   v("CreateBackup", r.CreateBackup);
-  v("AutoSaveOnPauseQuit", r.AutoSaveOnPauseQuit);
   v("saveFileName", r.saveFileName);
   v("presentSTR", r.presentSTR);
+  v("optionSTR", r.optionSTR);
   v("settings", r.settings);
   v("lockSprite", r.lockSprite);
   v("stoneSprite", r.stoneSprite);
   v("equipmentSprite", r.equipmentSprite);
   v("settingStageMax", r.settingStageMax);
-  v("debugMode", r.debugMode);
-  v("testMode", r.testMode);
-  v("lowMode", r.lowMode);
-  v("debugScreenShot", r.debugScreenShot);
 }
 
 void LoadGMConfig(const std::filesystem::path& root, GMConfig& config, ContentReport& report) {
@@ -49,9 +44,6 @@ void LoadGMConfig(const std::filesystem::path& root, GMConfig& config, ContentRe
   } catch (const nlohmann::json::parse_error& error) {
     reader.Problem("", std::string("not valid JSON: ") + error.what());
     return;
-  }
-  if (config.UseEncryption && config.EncryptionPassword.empty()) {
-    reader.Problem("EncryptionPassword", "an encrypted save file needs a password");
   }
   if (config.saveFileName.empty() || config.saveFileName.find('/') != std::string::npos ||
       config.saveFileName.find("..") != std::string::npos) {

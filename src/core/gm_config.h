@@ -12,7 +12,8 @@
 namespace cardfort {
 
 // How a game manager is made: where it keeps its files and the values its designers set. The
-// designers' values live in data/GM.json.
+// designers' values live in data/GM.json; the password and the editor flags are the game's settings,
+// which the app passes in.
 struct GMConfig {
   // The app's persistent data folder; the save file and the preference store live here. Empty keeps
   // the preferences in memory and puts the save file in the working folder.
@@ -27,6 +28,7 @@ struct GMConfig {
   bool AutoSaveOnPauseQuit = true;
 
   std::vector<LanguageTextArea> presentSTR;
+  std::vector<LanguageText> optionSTR;  // the option window's labels
   SettingsDefaults settings;
   std::vector<Sprite> lockSprite;
   std::vector<Sprite> stoneSprite;

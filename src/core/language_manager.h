@@ -28,22 +28,4 @@ class LanguageManager {
   const int& language_;
 };
 
-// One step of a typewriter comment: the text shown so far, whether the typing sound plays, and how
-// long until the next step (a frame when waitSeconds is 0).
-struct TypewriterStep {
-  std::string shown;
-  bool sound;
-  float waitSeconds;
-};
-
-// The steps of a comment, character by character (never byte by byte): pauses after 、。,. and line
-// feeds, a frame for each space, and a letter wait of 0.1 s in Japanese and 0.04 s in English.
-std::vector<TypewriterStep> TypewriterSteps(const std::string& text, int language, bool soundBool);
-
-// The characters of a UTF-8 text; a byte that starts no valid character stands for itself.
-std::vector<std::string> SplitCharacters(const std::string& text);
-
-// The longest prefix that fits in `units` UTF-16 code units, never cutting a character in half.
-std::string TruncateToUtf16Units(const std::string& text, std::size_t units);
-
 }  // namespace cardfort

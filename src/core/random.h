@@ -3,24 +3,24 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/random.h"
+
 namespace cardfort {
 
-// The game's random numbers; the same seed gives the same run.
+// The game's random numbers; the same seed gives the same run on every machine.
 class Random {
  public:
-  explicit Random(uint64_t seed = std::random_device{}()) : engine_(seed) {}
-  void Seed(uint64_t seed) { engine_.seed(seed); }
-  // Uniform in [0, n); 0 when n ≤ 0.
-  int Below(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+  explicit Random(uint64_t seed = std::random_device{}()) : source_(seed) {}
+  void Seed(uint64_t seed) { source_.Seed(seed); }
+  // Uniform in [0, n); 0 when n <= 0.
+  int Below(int n) { return n <= 0 ? 0 : source_.Range(0, n); }
   // Uniform in [low, high], both included.
-  int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine_); }
+  int Between(int low, int high) { return high < low ? low : source_.Range(low, high + 1); }
   // Uniform in [low, high], both included.
-  float BetweenFloat(float low, float high) {
-    return std::uniform_real_distribution<float>(low, high)(engine_);
-  }
+  float BetweenFloat(float low, float high) { return source_.Range(low, high); }
 
  private:
-  std::mt19937_64 engine_;
+  engine::Random source_;
 };
 
 }  // namespace cardfort

@@ -18,8 +18,12 @@ auto Key(const RoundedLook& l) {
 
 // Distance from a point to a rounded rectangle's edge: negative inside.
 float RoundedDistance(float x, float y, float left, float top, float right, float bottom, float radius) {
-  float cx = std::clamp(x, left + radius, right - radius);
-  float cy = std::clamp(y, top + radius, bottom - radius);
+  // A box narrower than its two corners clamps to its middle line.
+  auto clampInto = [](float v, float low, float high) {
+    return low <= high ? std::clamp(v, low, high) : (low + high) / 2;
+  };
+  float cx = clampInto(x, left + radius, right - radius);
+  float cy = clampInto(y, top + radius, bottom - radius);
   return std::hypot(x - cx, y - cy) - radius;
 }
 

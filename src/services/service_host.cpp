@@ -93,4 +93,12 @@ bool ServiceHost::SetBanned(const std::string& customId, bool banned) {
   return impl_->backend.SetBanned(customId, banned);
 }
 
+void ServiceHost::SetTitleData(const std::string& key, const std::string& value) {
+  impl_->backend.SetTitleData(key, value);
+}
+
+bool ServiceHost::SetUserData(const std::string& customId, const std::string& key, const std::string& value) {
+  return impl_->backend.SetUserData(customId, key, value);
+}
+
 }  // namespace cardfort

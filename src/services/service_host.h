@@ -38,6 +38,10 @@ class ServiceHost {
   // For the operator's tools: bars a backend player (by its custom id) from logging in, or lets it in
   // again. False when no such player exists.
   bool SetBanned(const std::string& customId, bool banned);
+  // Sets a title-data value, such as "LatestVersion", replacing what is stored.
+  void SetTitleData(const std::string& key, const std::string& value);
+  // Sets one user-data value of a player (by custom id), such as a flagged name. False when no such player.
+  bool SetUserData(const std::string& customId, const std::string& key, const std::string& value);
 
  private:
   struct Impl;

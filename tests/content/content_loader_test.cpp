@@ -47,7 +47,8 @@ TEST(ContentLoader, ReportsEveryProblemWithFileAndEntry) {
   Put(root / "data/DB.json", R"({"mon_requiredCoin": [0, "ten"], "colour": 3})");
   Put(root / "data/ED/000.json", R"({"enemyNum": 0, "enemyName": {"ja": "スライム", "en": ""}})");
   Put(root / "data/ED/002.json", R"({"enemyNum": 2, "iconSprite": "enemy/slime"})");
-  Put(root / "data/stageData.json", R"([{"stageEnemy": [0, 5], "WD": [{"per": [1]}], "WSPerData": 4}])");
+  Put(root / "data/subMD/01.json", R"({"subMonNum": 1})");
+  Put(root / "data/stageData.json", R"([{"stageEnemy": [0, 5, 1], "WD": [{"per": [1]}], "WSPerData": 4}])");
   Put(root / "data/stoneDB.json", R"({"stoneData_Rod": [{"statType": "Sparkle"}]})");
   Put(root / "data/tipsBOX.json", R"({not json)");
   ContentReport report;
@@ -56,10 +57,13 @@ TEST(ContentLoader, ReportsEveryProblemWithFileAndEntry) {
   EXPECT_TRUE(Reported(report, "data/DB.json", "mon_requiredCoin[1]", "whole number"));
   EXPECT_TRUE(Reported(report, "data/DB.json", "colour", "unknown key"));
   EXPECT_TRUE(Reported(report, "data/ED/000.json", "enemyName", "missing English"));
-  EXPECT_TRUE(Reported(report, "data/ED/002.json", "", "kinds 1 to 1 are missing"));
+  EXPECT_FALSE(Reported(report, "data/ED/002.json", "", "kinds 1 to 1 are missing"))
+      << "enemies may be sparse";
+  EXPECT_TRUE(Reported(report, "data/subMD/01.json", "", "kinds 0 to 0 are missing"));
+  EXPECT_TRUE(Reported(report, "data/stageData.json", "[0].stageEnemy[2]", "enemy 1 does not exist"));
   EXPECT_TRUE(Reported(report, "data/ED/002.json", "iconSprite", "missing picture enemy/slime"));
   EXPECT_TRUE(Reported(report, "data/stageData.json", "[0].stageEnemy[1]", "enemy 5 does not exist"));
-  EXPECT_TRUE(Reported(report, "data/stageData.json", "[0].WD[0].per", "1 shares for 2 enemy kinds"));
+  EXPECT_TRUE(Reported(report, "data/stageData.json", "[0].WD[0].per", "1 shares for 3 enemy kinds"));
   EXPECT_TRUE(Reported(report, "data/stageData.json", "[0].WSPerData", "expected an object"));
   EXPECT_TRUE(Reported(report, "data/stoneDB.json", "stoneData_Rod[0].statType", "unknown effect kind"));
   EXPECT_TRUE(Reported(report, "data/stoneDB.json", "stoneData_Rod[0].value", "short table"));

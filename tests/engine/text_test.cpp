@@ -35,6 +35,8 @@ TEST(Utf8, SixteenBitLimitsNeverCutACharacter) {
   EXPECT_EQ(Utf16Length(name), 5u);
   EXPECT_EQ(TruncateUtf16(name, 3), "ab");
   EXPECT_EQ(TruncateUtf16(name, 4), "ab\xf0\x9f\x98\x80");
+  EXPECT_EQ(TruncateUtf16("\xe9\xad\x94\xe7\x8e\x8b\xe3\x81\x95\xe3\x81\xbe", 3),
+            "\xe9\xad\x94\xe7\x8e\x8b\xe3\x81\x95");  // 魔王さま keeps 魔王さ
   EXPECT_EQ(DropLastCharacter("\xe9\xad\x94\xe7\x8e\x8b"), "\xe9\xad\x94");
 }
 
@@ -79,6 +81,25 @@ TEST(Labels, WrapShrinkAndReportWhatDoesNotFit) {
 
   label.SetText("\xff\xfe broken bytes");
   EXPECT_GT(label.TextSize().x, 0) << "invalid UTF-8 still draws";
+}
+
+}  // namespace
+}  // namespace cardfort::engine
+
+#include "engine/shapes.h"
+
+namespace cardfort::engine {
+namespace {
+
+TEST(RoundedPanels, AnyRadiusAndSizeMakeAPicture) {
+  HeadlessEngine headless;
+  for (float radius : {0.0f, 0.3f, 7.33f, 14.0f, 40.0f}) {
+    RoundedLook look;
+    look.fill = Color::Hex(0x6b4fb0);
+    look.radius = radius;
+    look.lipHeight = radius / 3;
+    EXPECT_TRUE(MakeRounded(headless.display->GetRenderer(), look).texture) << radius;
+  }
 }
 
 }  // namespace

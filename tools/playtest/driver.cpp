@@ -230,6 +230,19 @@ json Driver::Execute(const std::string& line) {
       }
       return Fail("network on|off|silent");
     }
+    if (command == "battle") {
+      // Starts a battle as the home's stage choice does: the mode (0 normal, 1 event), the stage and,
+      // optionally, the language (0 Japanese, 1 English).
+      int mode = -1, stage = -1, language = -1;
+      in >> mode >> stage;
+      if (mode < 0 || mode > 1 || stage < 0) return Fail("battle MODE STAGE [LANGUAGE]");
+      if (in >> language) GM::ins->language = language == 0 ? 0 : 1;
+      GM::ins->battleMode = mode;
+      GM::ins->battleStage = stage;
+      e.Scenes().Load("BattleScene");
+      Frame();
+      return {{"ok", true}, {"scene", e.Scenes().CurrentName()}};
+    }
     if (command == "pause") {
       game_->Pause();
       Frame();

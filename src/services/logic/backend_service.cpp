@@ -149,6 +149,27 @@ bool BackendService::SetBanned(const std::string& customId, bool banned) {
   return update.exec() == 1;
 }
 
+void BackendService::SetTitleData(const std::string& key, const std::string& value) {
+  SQLite::Statement upsert(context_.db,
+                           "INSERT INTO title_data(key, value) VALUES(?, ?) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+  upsert.bind(1, key);
+  upsert.bind(2, value);
+  upsert.exec();
+}
+
+bool BackendService::SetUserData(const std::string& customId, const std::string& key,
+                                 const std::string& value) {
+  SQLite::Statement upsert(
+      context_.db,
+      "INSERT INTO user_data(player, key, value) SELECT id, ?, ? FROM players WHERE custom_id = ? "
+      "ON CONFLICT(player, key) DO UPDATE SET value = excluded.value");
+  upsert.bind(1, key);
+  upsert.bind(2, value);
+  upsert.bind(3, customId);
+  return upsert.exec() == 1;
+}
+
 Response BackendService::GetServerTime(std::int64_t, const json&) {
   return Ok({{"time", FormatUtc(context_.Now())}});
 }

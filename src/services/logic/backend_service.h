@@ -17,6 +17,8 @@ class BackendService {
 
   Response Handle(const Request& request);
   bool SetBanned(const std::string& customId, bool banned);
+  void SetTitleData(const std::string& key, const std::string& value);
+  bool SetUserData(const std::string& customId, const std::string& key, const std::string& value);
 
  private:
   Response Login(const nlohmann::json& body);

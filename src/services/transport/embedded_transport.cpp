@@ -15,7 +15,14 @@ double SteadySeconds() {
 }  // namespace
 
 EmbeddedTransport::EmbeddedTransport(std::unique_ptr<ServiceHost> host, Seconds seconds)
-    : seconds_(seconds ? std::move(seconds) : Seconds(SteadySeconds)), host_(std::move(host)) {
+    : EmbeddedTransport(Handler(), std::move(seconds)) {
+  host_ = std::move(host);
+  std::lock_guard lock(mutex_);
+  handler_ = [host = host_](const Request& request) { return host->Handle(request); };
+}
+
+EmbeddedTransport::EmbeddedTransport(Handler handler, Seconds seconds)
+    : seconds_(seconds ? std::move(seconds) : Seconds(SteadySeconds)), handler_(std::move(handler)) {
   worker_ = std::thread([this] { Work(); });
 }
 
@@ -86,7 +93,7 @@ void EmbeddedTransport::Work() {
     queue_.pop_front();
     busy_ = true;
     lock.unlock();
-    Response response = host_->Handle(request);
+    Response response = handler_(request);
     lock.lock();
     finished_.emplace_back(id, std::move(response));
     busy_ = false;

@@ -18,14 +18,17 @@
 
 namespace cardfort {
 
-// The services inside the game's own process: calls are worked on by one worker thread that owns the
-// host, and answered through Poll on the main thread.
+// Calls worked on one at a time by a worker thread and answered through Poll on the main thread: the
+// services inside the game's own process, or (with a handler that makes the round trip) a server.
 class EmbeddedTransport final : public Transport {
  public:
   // Seconds on a steady clock; the time-outs count on it. The default is the system's steady clock.
   using Seconds = std::function<double()>;
+  // Turns a call into its answer, on the worker thread.
+  using Handler = std::function<Response(const Request&)>;
 
   explicit EmbeddedTransport(std::unique_ptr<ServiceHost> host, Seconds seconds = {});
+  explicit EmbeddedTransport(Handler handler, Seconds seconds = {});
   // Finishes the calls already handed to the worker, so an accepted write is not lost at quit.
   ~EmbeddedTransport() override;
 
@@ -55,7 +58,8 @@ class EmbeddedTransport final : public Transport {
   std::uint64_t polls_ = 0;
 
   // Shared with the worker, under mutex_.
-  std::unique_ptr<ServiceHost> host_;
+  std::shared_ptr<ServiceHost> host_;
+  Handler handler_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;

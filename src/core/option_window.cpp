@@ -1,0 +1,88 @@
+#include "core/option_window.h"
+
+#include <cmath>
+
+#include "core/gm.h"
+#include "core/sound_manager.h"
+
+namespace cardfort {
+
+OptionWindow::OptionWindow(GM& gm, OptionWindowView& view, const std::vector<LanguageText>& labels)
+    : gm_(gm), view_(view), labels_(labels) {
+  for (int page = 1; page <= 2; ++page) view_.tabs[page]->onClick = [this, page] { Button_OptionTab(page); };
+  for (int i = 0; i < 3; ++i) view_.checks[i]->onClick = [this, i] { Button_OptionChange(i); };
+  for (int i = 0; i < 4; ++i)
+    view_.sliders[i]->onChange = [this, i](float v) { Slider_OptionSound(i, v * 10); };
+  view_.closeButton->onClick = [this] { Button_OptionClose(); };
+  auto* buy = view_.monsterOffer->FindAs<engine::Button>("Button_OptionMonBuy");
+  buy->onClick = [this] { gm_.Button_OptionMonBuy([this] { view_.monsterOffer->SetActive(false); }); };
+}
+
+void OptionWindow::Button_OptionOpen() {
+  gm_.ButtonUpSE();
+  OptionEdit();
+  OptionEdit_Card();
+  view_.Open();
+  view_.pages[1]->SetActive(true);
+  view_.pages[2]->SetActive(false);
+  view_.tabs[1]->SetKind(widgets::ButtonKind::Gold);
+  view_.tabs[2]->SetKind(widgets::ButtonKind::Violet);
+}
+
+void OptionWindow::Button_OptionTab(int page) {
+  gm_.ButtonSE_Normal();
+  view_.pages[1]->SetActive(page == 1);
+  view_.pages[2]->SetActive(page == 2);
+  view_.tabs[1]->SetKind(page == 1 ? widgets::ButtonKind::Gold : widgets::ButtonKind::Violet);
+  view_.tabs[2]->SetKind(page == 2 ? widgets::ButtonKind::Gold : widgets::ButtonKind::Violet);
+}
+
+void OptionWindow::Button_OptionChange(int which) {
+  gm_.ButtonSE_Normal();
+  if (which == 0) gm_.op_autoCardChoice = !gm_.op_autoCardChoice;
+  if (which == 1) gm_.op_autoChoiceFast = !gm_.op_autoChoiceFast;
+  if (which == 2) gm_.op_battleStartAuto = !gm_.op_battleStartAuto;
+  OptionEdit();
+}
+
+void OptionWindow::Slider_OptionSound(int index, float value) {
+  // Halves go to the even neighbour: 6.5 keeps 6 and 7.5 becomes 8.
+  gm_.op_VolumeBOX[static_cast<std::size_t>(index)] = static_cast<int>(std::nearbyint(value));
+  SoundEdit();
+  if (SoundManager::ins != nullptr) SoundManager::ins->VolumeCheck();
+}
+
+void OptionWindow::SoundEdit() {
+  for (int i = 0; i < 4; ++i) {
+    int volume = gm_.op_VolumeBOX[static_cast<std::size_t>(i)];
+    view_.sliders[i]->SetValue(static_cast<float>(volume) / 10.0f);
+    view_.sliderNumbers[i]->SetText(std::to_string(volume));
+  }
+}
+
+void OptionWindow::OptionEdit() {
+  for (auto& [label, number] : view_.labels) {
+    if (number >= 0 && number < static_cast<int>(labels_.size())) {
+      label->SetText(gm_.ReturnText(labels_[static_cast<std::size_t>(number)]));
+    }
+  }
+  if (OptionText::Title < static_cast<int>(labels_.size()))
+    view_.SetTitle(gm_.ReturnText(labels_[OptionText::Title]));
+  view_.checks[0]->SetChecked(gm_.op_autoCardChoice);
+  view_.checks[1]->SetChecked(gm_.op_autoChoiceFast);
+  view_.checks[2]->SetChecked(gm_.op_battleStartAuto);
+  SoundEdit();
+}
+
+void OptionWindow::OptionEdit_Card() {
+  if (autoOptionOpen) autoOptionOpen(*view_.cardPage);
+  view_.monsterOffer->SetActive(!gm_.SD.onceItemBOX[0]);
+}
+
+void OptionWindow::Button_OptionClose() {
+  gm_.ButtonDownSE();
+  gm_.SaveOptionData();
+  view_.Close();
+}
+
+}  // namespace cardfort

@@ -1,0 +1,304 @@
+#include "home/home_manager.h"
+
+#include "core/bonus_rewards.h"
+#include "core/gm.h"
+#include "engine/assets.h"
+#include "engine/display.h"
+#include "engine/log.h"
+#include "engine/tween.h"
+#include "home/home_text.h"
+#include "home/journey_manager.h"
+#include "widgets/palette.h"
+
+namespace cardfort {
+
+using namespace engine;
+namespace palette = widgets::palette;
+
+HomeManager* HomeManager::ins = nullptr;
+
+HomeManager::HomeManager(Engine& engine, GM& gm, Setup setup)
+    : Node("HomeManager"), engine_(engine), gm_(gm), setup_(std::move(setup)), data_(setup_.data) {
+  ins = this;
+  HomeLink::ins = this;
+  gm_.hooks.home = this;
+  homeCanvasBgmBOX = data_.homeCanvasBgmBOX;
+  anchor = {0, 0};
+  pivot = {0, 0};
+  size = engine.CanvasSize();
+
+  for (int tab = 0; tab < HomeTab::Count; ++tab) {
+    auto& canvas = Add<Node>("homeCanvas:" + std::to_string(tab));
+    canvas.anchor = {0, 0};
+    canvas.pivot = {0, 0};
+    canvas.size = size;
+    homeCanvas[tab] = &canvas;
+  }
+  BuildHomeTab();
+  journeyManager = &homeCanvas[HomeTab::Events]->Add<JourneyManager>(engine, *this);
+  BuildHeader();
+  BuildBottomBar();
+  BuildWindows();
+
+  auto& blockBack = Add<Blocker>(Color::Hex(0x241a3a, 0.0f), "homeBlockBack");
+  blockBack.order = 400;
+  homeBlockBack = &blockBack;
+  auto& buttonBlock = Add<Blocker>(Color::Hex(0, 0), "homeButtonBlock");
+  buttonBlock.order = 450;
+  buttonBlock.SetActive(false);
+  homeButtonBlock = &buttonBlock;
+
+  auto& cover = Add<Fill>(palette::kNight, "loadingPanel_front");
+  cover.order = 1000;
+  cover.anchor = {0, 0};
+  cover.pivot = {0, 0};
+  auto& loading = cover.Add<Label>("Loading…", widgets::TextOf(24), "Loading");
+  loading.size = {300, 40};
+  loadingPanel_front = &cover;
+
+  auto& toast = Add<Node>("popUpTextObj");
+  toast.order = 900;
+  toast.anchor = {0.5f, 0.42f};
+  auto& toastBack = AddPanel(toast, Color::Hex(0x241a3a, 0.92f), {460, 96}, 18);
+  toastBack.SetName("Back");
+  popUpText = &AddLabel(toast, "", 20, {430, 84}, "popUpText");
+  toast.SetActive(false);
+  popUpTextObj = &toast;
+
+  // Every window starts closed; the front cover stays until the start-up shows the screen.
+  for (int tab = 0; tab < HomeTab::Count; ++tab) homeCanvas[tab]->SetActive(true);
+  RegisterBonusReceivers();
+}
+
+HomeManager::~HomeManager() {
+  auto& bonus = BonusRewards::Instance();
+  for (int kind : {int{BonusKind::IdleReward}, int{BonusKind::Sweep}, int{BonusKind::HomeEnergy},
+                   int{BonusKind::RewardCharge}})
+    bonus.ClearReceiver(kind);
+  if (gm_.hooks.home == this) gm_.hooks.home = nullptr;
+  if (HomeLink::ins == this) HomeLink::ins = nullptr;
+  if (ins == this) ins = nullptr;
+}
+
+void HomeManager::RegisterBonusReceivers() {
+  auto& bonus = BonusRewards::Instance();
+  bonus.SetReceiver(BonusKind::IdleReward, [this] { Ad_IdleReward(); });
+  bonus.SetReceiver(BonusKind::Sweep, [this] { Ad_SweepResult(); });
+  bonus.SetReceiver(BonusKind::HomeEnergy, [this] { Ad_EnergyCharge(); });
+  bonus.SetReceiver(BonusKind::RewardCharge, [this] { Ad_RewardCharge(); });
+}
+
+std::string HomeManager::Text(int n) const {
+  if (n < 0 || n >= static_cast<int>(data_.lang.size())) return {};
+  return LanguageOf(data_.lang[n]);
+}
+
+std::string HomeManager::LanguageOf(const LanguageText& text) const { return gm_.ReturnText(text); }
+
+void HomeManager::Update(float) {
+  size = engine_.CanvasSize();
+  for (Node* canvas : homeCanvas) canvas->size = size;
+  loadingPanel_front->size = size;
+  static_cast<Fill*>(loadingPanel_front)->position = {0, 0};
+  homeBlockBack->size = size * 2.0f;
+  homeButtonBlock->size = size * 2.0f;
+}
+
+// ---- Arrival and start-up ----
+
+void HomeManager::Start() {
+  initSuu = 0;
+  nowCanvas = HomeTab::Home;
+  route_ = EventCheck_SceneMove(gm_);
+  switch (route_) {
+    case ArrivalRoute::Story:
+      StartSceneMove("EventScene");
+      return;
+    case ArrivalRoute::TutorialBattle:
+      StartSceneMove("BattleScene");
+      return;
+    case ArrivalRoute::HomeTutorial:
+      tutorailBool = true;
+      break;
+    case ArrivalRoute::Home:
+      break;
+  }
+  HomeStartInit();
+}
+
+void HomeManager::HomeStartInit() {
+  // The hosted screens report before they return, so the last report is this controller's own.
+  for (auto& init : startInits) init();
+  for (Node* canvas : homeCanvas) canvas->SetActive(false);
+  engine_.SetTimeScale(1);
+  BattleStageSet();
+  StageWindowSet(1);
+  homeBlockBack->SetActive(true);
+  HomeInit();
+  Run(SecondTick());
+  HomeInitFinish("HomeManager");
+}
+
+void HomeManager::HomeInitFinish(const std::string& name) {
+  ++initSuu;
+  // The hosted screens' reports and this controller's own, which comes last.
+  const int expected = static_cast<int>(startInits.size()) + 1;
+  if (initSuu < expected) {
+    LogInfo("HomeStartInit完了確認 {} 現在[{}]個完了 まだ足りない", name, initSuu);
+    return;
+  }
+  LogInfo("HomeStartInit完了確認 {} 現在[{}]個完了 全Finish確認！ ", name, initSuu);
+  if (initSuu == expected) Run(EventRoot());
+}
+
+Step HomeManager::EventRoot() {
+  LogInfo("EventRoot起動！");
+  while (gm_.save_Load_ing) {
+    LogInfo("ロード中でEventRoot待機中だよ！");
+    co_await NextFrame();
+  }
+  gm_.EnergySet();
+  if (gm_.energyReturnBool) gm_.EnergyReturn();
+  EnergyUIEdit();
+  idleTimeINT = gm_.IdleTimeCheck();
+  HomeStartFinish();
+  // The server time is read fresh through the game core's clock at each use below.
+  Step login = LoginCheck();
+  co_await login;
+  if (setup_.host.refreshRankingNameWarning) setup_.host.refreshRankingNameWarning();
+  gm_.AutoSaveOnPauseQuit = true;
+  EventCheck();
+  co_await NextFrame();
+  if (PlayerLevelUpCheck(gm_, data_.p_requiredExpBOX)) {
+    Step show = PlayerLevelUPPerformance();
+    co_await show;
+    PlayerLevelEdit();
+  }
+  IdleRewardWindowOpen();
+  HomeBGMStart();
+  if (tutorailBool) TutorialStart();
+  co_await NextFrame();
+  BadgeCheck();
+  homeBlockBack->SetActive(false);
+  homeCanvas[HomeTab::Home]->SetActive(true);
+  Step invitation = ShowDiscordInvitationIfNeeded();
+  co_await invitation;
+}
+
+void HomeManager::HomeStartFinish() {
+  if (loadingPanel_front->ActiveSelf()) Run(FadeTo(loadingPanel_front, 0, 0.25f, Ease::OutCubic));
+}
+
+Step HomeManager::SecondTick() {
+  co_await RealSeconds(1);
+  for (;;) {
+    EnergyCheck();
+    if (gm_.eventBool[DateEvent::HappyNewMonth]) HappyNM_TimeEdit();
+    co_await RealSeconds(1);
+  }
+}
+
+void HomeManager::EnergyCheck() {
+  if (gm_.EnergyCheck()) EnergyUIEdit();
+  double timer = ParseInvariantDouble(gm_.SD.nextEnergyTime).value_or(300);
+  energyHealText->SetText(Text(HomeText::EnergyFullIn) + " " +
+                          EnergyFullText(gm_.SD.playerEnergy, gm_.energyMax, timer));
+}
+
+void HomeManager::EnergyUIEdit() {
+  if (gm_.energyMax <= 0) gm_.EnergyMaxCalculation();
+  int energy = gm_.SD.playerEnergy, most = gm_.energyMax;
+  energySlider->SetText(std::to_string(energy) + " / " + std::to_string(most));
+  energySlider->SetValue(most > 0 ? std::clamp(static_cast<float>(energy) / most, 0.0f, 1.0f) : 0.0f);
+  double timer = ParseInvariantDouble(gm_.SD.nextEnergyTime).value_or(300);
+  energyHealText->SetText(Text(HomeText::EnergyFullIn) + " " + EnergyFullText(energy, most, timer));
+}
+
+void HomeManager::HomeInit() {
+  CloseHomeWindows();
+  int best = gm_.SD.finishStage;
+  if (homeObjBOX[0]) homeObjBOX[0]->SetActive(best < 10);
+  if (homeObjBOX[5]) homeObjBOX[5]->SetActive(best < 5);
+  if (homeObjBOX[7]) homeObjBOX[7]->SetActive(best >= 15);
+  HomeMoneyUpdate();
+  PlayerLevelEdit();
+  NextMsgEdit();
+  SweepEdit();
+  EnergyUIEdit();
+  TopWindowEdit();
+  AdChargeTextEdit();
+}
+
+void HomeManager::CloseHomeWindows() {
+  for (widgets::Window* window : allWindows_) window->SetActive(false);
+}
+
+// ---- Scene moves ----
+
+void HomeManager::StartSceneMove(const std::string& scene) {
+  if (sceneMoving_) return;
+  sceneMoving_ = true;
+  Run(SceneMoveLate(scene));
+}
+
+Step HomeManager::SceneMoveLate(std::string scene) {
+  if (setup_.sound) setup_.sound->StopBGM();
+  co_await NextFrame();
+  loadingPanel_front->tint.a = 1;
+  loadingPanel_front->SetActive(true);
+  while (gm_.save_ing || gm_.save_Load_ing) co_await NextFrame();
+  if (!engine_.Scenes().Has(scene)) {
+    LogError("[Home] The scene {} is not in this build.", scene);
+    loadingPanel_front->SetActive(false);
+    sceneMoving_ = false;
+    co_return;
+  }
+  engine_.Scenes().Load(scene);
+}
+
+void HomeManager::Scene_ToEventScene() { StartSceneMove("EventScene"); }
+void HomeManager::Scene_ToBattleScene() { StartSceneMove("BattleScene"); }
+void HomeManager::Scene_ToHomeScene() { StartSceneMove("HomeScene"); }
+void HomeManager::Scene_ToTitleScene() {
+  gm_.DataSave();
+  StartSceneMove("TitleScene");
+}
+
+// ---- Toast and sounds ----
+
+void HomeManager::PopUpText(const std::string& text) {
+  popUpTextObj->SetActive(false);
+  popUpText->SetText(text);
+  popUpTextObj->SetActive(true);
+  Run(PopUpShow());
+}
+
+Step HomeManager::PopUpShow() {
+  Node* toast = popUpTextObj;
+  toast->tint.a = 0;
+  toast->position = {0, 16};
+  Step in = FadeTo(toast, 1, 0.2f, Ease::OutCubic);
+  Run(MoveTo(toast, {0, 0}, 0.2f, Ease::OutCubic));
+  co_await in;
+  co_await RealSeconds(1.8);
+  Step out = FadeTo(toast, 0, 0.35f, Ease::InCubic);
+  co_await out;
+  toast->SetActive(false);
+}
+
+void HomeManager::PopUpText_num(int message) { PopUpText(Text(message)); }
+
+void HomeManager::ButtonSE_Normal() { gm_.ButtonSE_Normal(); }
+void HomeManager::ButtonSE_Good() { gm_.ButtonSE_Good(); }
+void HomeManager::ButtonSE_Bad() { gm_.ButtonSE_Bad(); }
+void HomeManager::ButtonUpSE() { gm_.ButtonUpSE(); }
+void HomeManager::ButtonDownSE() { gm_.ButtonDownSE(); }
+void HomeManager::PlayAction(int number) {
+  if (setup_.sound) setup_.sound->PlaySE2_Action(number);
+}
+
+void HomeManager::OpenPage(const std::string& address) {
+  if (address.empty() || !OpenWebPage(address)) PopUpText_num(HomeText::PageNotSet);
+}
+
+}  // namespace cardfort

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "core/gm.h"
+#include "core/language_manager.h"
+#include "core/screen_fit.h"
+#include "core/sound_pool.h"
+
+namespace cardfort {
+namespace {
+
+TEST(ScreenFit, KeepsTheTargetAspectWithBars) {
+  ScreenRect tall = AspectViewport(9, 16, 1080, 2400);
+  EXPECT_NEAR(tall.y, 0.1f, 1e-6);
+  EXPECT_NEAR(tall.height, 0.8f, 1e-6);
+  ScreenRect wide = AspectViewport(9, 16, 1536, 2048);
+  EXPECT_NEAR(wide.x, 0.125f, 1e-6);
+  EXPECT_NEAR(wide.width, 0.75f, 1e-6);
+  Anchors whole = SafeAreaAnchors({0, 0, 1080, 2400}, {true, true, true, true}, 1080, 2400);
+  EXPECT_EQ(whole.minX, 0);
+  EXPECT_EQ(whole.maxY, 1);
+  Anchors notch = SafeAreaAnchors({0, 0, 1080, 2300}, {false, false, true, false}, 1080, 2400);
+  EXPECT_NEAR(notch.maxY, 2300.0f / 2400, 1e-6);
+  EXPECT_EQ(ShakeOffset(1, 100, 0.2f, 0, 1), 0.2f);
+  EXPECT_NEAR(ShakeOffset(0, 100, 0.2f, 0.5f, 1), -0.1f, 1e-6);
+  EXPECT_EQ(SlideUpOffset(0.5f), 10);
+  EXPECT_EQ(SlideUpOffset(3), 20);
+}
+
+TEST(NumberPickers, WrapOverTheirRange) {
+  EXPECT_EQ(GM::Button_NumSelectUp(9, 9, true), 0);
+  EXPECT_EQ(GM::Button_NumSelectUp(9, 9, false), 1);
+  EXPECT_EQ(GM::Button_NumSelectDown(0, 9, true), 9);
+  EXPECT_EQ(GM::Button_NumSelectDown(1, 9, false), 9);
+  EXPECT_EQ(GM::Button_NumSelectDown(1, 9, true), 0);
+}
+
+TEST(LanguagePick, AnyLanguageButZeroIsEnglish) {
+  SceneTexts texts;
+  texts.messages = {{"はい", "Yes"}};
+  int language = 2;
+  LanguageManager lang(texts, language);
+  EXPECT_EQ(lang.ReturnLangSTR(0), "Yes");
+  language = 0;
+  EXPECT_EQ(lang.ReturnLangSTR(0), "はい");
+  EXPECT_EQ(lang.ReturnLangSTR(5), "");
+}
+
+TEST(ActionSoundPool, DropsOrCutsByItsTwoRules) {
+  SoundPool pool(4);
+  bool busy[4] = {true, true, false, false};
+  auto playing = [&](int i) { return busy[i]; };
+  EXPECT_EQ(pool.PickDroppable(playing), -1);  // moves to 1, which is busy
+  EXPECT_EQ(pool.nowSE2Num, 1);
+  EXPECT_EQ(pool.PickDroppable(playing), 2);
+  pool.nowSE2Num = 3;
+  EXPECT_EQ(pool.PickDroppable(playing), -1);  // back to 0 whatever 3 does; 0 is busy
+  EXPECT_EQ(pool.nowSE2Num, 0);
+  std::vector<int> turns;
+  for (int i = 0; i < 5; ++i) turns.push_back(pool.PickAlways());
+  EXPECT_EQ(turns, (std::vector<int>{1, 2, 3, 0, 1}));
+}
+
+}  // namespace
+}  // namespace cardfort

@@ -1,0 +1,125 @@
+#include "home/home_scene_fixture.h"
+
+#include "home/counters.h"
+
+namespace cardfort::testing {
+namespace {
+
+class HomeScreen : public HomeSceneTest {
+ protected:
+  // A player past the opening chapters, so that nothing routes away.
+  void Veteran(int finishStage) {
+    gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+    gm->SD.finishStage = finishStage;
+  }
+};
+
+TEST_F(HomeScreen, ComesUpWithTheStampCardAndTheStageSelect) {
+  Veteran(3);
+  Arrive(20);
+  Shot("stamp");
+  EXPECT_EQ(engine->Scenes().CurrentName(), "HomeScene");
+  Frames(200);
+  Shot("home");
+  EXPECT_EQ(gm->SD.loginStamp, 1);
+  EXPECT_EQ(gm->battleStage, 4);
+  EXPECT_NE(Reachable("Button_BattleStart"), nullptr);
+  EXPECT_NE(Reachable("Home_HomeCanvasChange:4"), nullptr);
+}
+
+}  // namespace
+}  // namespace cardfort::testing
+
+namespace cardfort::testing {
+namespace {
+
+class HomeFlows : public HomeSceneTest {
+ protected:
+  void Veteran(int finishStage) {
+    gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+    gm->SD.finishStage = finishStage;
+  }
+};
+
+TEST_F(HomeFlows, ASecondTapOnTheStartButtonSpendsNothingMore) {
+  Veteran(3);
+  Arrive(240);
+  int energy = gm->SD.playerEnergy;
+  ASSERT_GE(energy, 20);
+  engine::Node* start = Reachable("Button_BattleStart");
+  ASSERT_NE(start, nullptr);
+  // Both taps land before the scene move has finished waiting.
+  engine::Vec2 at = start->CanvasRect().Centre();
+  for (int tap = 0; tap < 2; ++tap) {
+    engine->Press(at);
+    engine->Release(at);
+  }
+  home().Button_BattleStart();
+  Frames(3);
+  EXPECT_EQ(gm->SD.playerEnergy, energy - 10);
+  EXPECT_EQ(gm->battleMode, 0);
+  EXPECT_EQ(engine->Scenes().CurrentName(), "BattleScene");
+}
+
+TEST_F(HomeFlows, WithoutAServerTimeTheHomeComesUpSaysSoAndPaysNoDayTwice) {
+  Veteran(3);
+  Arrive(240);
+  int stamps = gm->SD.loginStamp, gems = gm->SD.myJem;
+  backend.now.clear();  // the network is off or silent
+  engine->Scenes().Load(HomeScene::kName);
+  Frames(60);
+  Shot("no-server-time");
+  EXPECT_EQ(engine->Scenes().CurrentName(), "HomeScene");
+  EXPECT_NE(Reachable("Button_BattleStart"), nullptr);
+  EXPECT_EQ(gm->SD.loginStamp, stamps);
+  EXPECT_EQ(gm->SD.myJem, gems);
+  EXPECT_EQ(home().idleTimeINT, 0);
+}
+
+TEST_F(HomeFlows, RefusesTheSweepBeforeAnyClearAndTheInformationOnTheCard) {
+  Veteran(0);
+  Arrive(240);
+  int energy = gm->SD.playerEnergy;
+  Tap("Button_SweepButton");
+  EXPECT_EQ(gm->SD.playerEnergy, energy);
+  EXPECT_EQ(gm->SD.dailySuuBOX[DailyCount::Sweeps], 0);
+
+  gm->SD.finishStage = 5;
+  for (int i = 0; i < 5; ++i) gm->SD.finishStageStarBOX[i] = 3;
+  for (int i = 0; i < 14; ++i) gm->SD.openStageChestBOX[i] = true;
+  Arrive(240);
+  Tap("StageUpDownButton:true", 12);
+  EXPECT_EQ(gm->battleStage, 6) << "the card is centred";
+  EXPECT_EQ(Reachable("Button_BattleStart"), nullptr) << "nothing to start on the card";
+  Shot("next-group-card");
+  Tap("Button_StageInfoOpen");
+  EXPECT_EQ(Reachable("Close"), nullptr) << "no information window opened";
+}
+
+TEST_F(HomeFlows, OpensTheWindowsOfTheHomeTab) {
+  Veteran(12);
+  gm->SD.playerEnergy = 100;
+  gm->PresentAdd(2000300, "Welcome gift");
+  gm->PresentAdd(3399999, "Stone gift");
+  Arrive(240);
+  const char* kButtons[] = {"Button_QuestWindowOpen", "Button_PresentListOpen", "Button_MenuOpen",
+                            "Button_VersionInfoOpen", "Button_IconWindowOpen",  "Button_AdChargeOpen"};
+  for (const char* name : kButtons) {
+    SCOPED_TRACE(name);
+    Tap(name, 10);
+    Shot(name);
+    ASSERT_NE(Reachable("Close"), nullptr) << "a window opened and can be closed";
+    Tap("Close", 4);
+    EXPECT_NE(Reachable("Button_BattleStart"), nullptr) << "and it closed";
+  }
+  Tap("Button_SweepButton", 10);
+  Shot("sweep");
+  EXPECT_EQ(gm->SD.dailySuuBOX[DailyCount::Sweeps], 1);
+  Tap("Close", 4);
+  Tap("Home_HomeCanvasChange:4", 10);
+  Shot("events");
+  EXPECT_NE(Reachable("JourneyBattleStart_0_Easy:0"), nullptr);
+}
+
+}  // namespace
+}  // namespace cardfort::testing

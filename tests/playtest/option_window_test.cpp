@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "core/gm.h"
+#include "playtest/driver.h"
+#include "support/temp_folder.h"
+
+namespace cardfort::playtest {
+namespace {
+
+TEST(OptionWindow, ChangesSettingsByTapsAndKeepsThemWhenClosed) {
+  TempFolder folder;
+  GameOptions options;
+  options.dataDir = folder.path();
+  options.assetRoot = CARDFORT_ASSET_ROOT;
+  {
+    Driver driver(options);
+    GM& gm = driver.game().Manager();
+    bool before = gm.op_autoCardChoice;
+    gm.Button_OptionOpen();
+    driver.Execute("wait 10");
+    ASSERT_TRUE(driver.Execute("tap Button_OptionChange:0")["ok"]);
+    EXPECT_NE(gm.op_autoCardChoice, before);
+    EXPECT_FALSE(driver.Execute("tap TapStartButton")["ok"]) << "the window blocks what is behind it";
+    ASSERT_TRUE(driver.Execute("tap Button_OptionTab:2")["ok"]);
+    ASSERT_TRUE(driver.Execute("tap Button_OptionTab:1")["ok"]);
+    ASSERT_TRUE(driver.Execute("drag 330 502 100 502")["ok"]);
+    EXPECT_EQ(gm.op_VolumeBOX[0], 0) << "a slider follows the pointer";
+    if (const char* shots = std::getenv("CARDFORT_SHOTS")) {
+      driver.Execute(std::string("shot ") + shots + "/option-window.png");
+    }
+    ASSERT_TRUE(driver.Execute("tap Button_OptionClose")["ok"]);
+    driver.Finish();
+  }
+  Driver again(options);
+  again.Execute("wait 5");
+  EXPECT_NE(again.game().Manager().op_autoCardChoice, false)
+      << "the choice was stored when the window closed";
+}
+
+}  // namespace
+}  // namespace cardfort::playtest
