@@ -21,6 +21,7 @@
 #include "online/online_services.h"
 #include "online/playfab_manager.h"
 #include "online/startup_diagnostics.h"
+#include "online/week_defeat_window.h"
 #include "services/embedded_services.h"
 #include "services/http/http_server.h"
 #include "story/event_scene.h"
@@ -208,6 +209,15 @@ void Game::RegisterScenes() {
   engine_->Scenes().Register(TitleManager::kName, [gm, title, texts](engine::Engine& e) {
     return std::make_unique<TitleManager>(e, *gm, title, *texts);
   });
+  CloudServices* cloud = cloud_.get();
+  HomeScene::Wire().setup = [cloud] {
+    HomeManager::Setup setup;
+    setup.host.openLeaderboard = [cloud] { cloud->weekDefeat->Button_WeekDefeatOpen(); };
+    setup.host.openCloudSave = [cloud] { cloud->window->CS_Open(); };
+    setup.host.updateRankingWeekEnd = [cloud](UtcTime now) { cloud->weekDefeat->UpdateRankingWeekEnd(now); };
+    setup.host.refreshRankingNameWarning = [cloud] { cloud->weekDefeat->RefreshRankingNameWarning(); };
+    return setup;
+  };
   engine_->Scenes().Register(HomeScene::kName,
                              [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
   engine_->Scenes().Register(BattleScene::kName,

@@ -25,6 +25,13 @@ std::unique_ptr<CloudServices> CloudServices::Install(const Setup& setup) {
   made->weekDefeat =
       &root.Add<WeekDefeatWindow>(setup.engine, setup.gm, setup.pf, *made->sync, setup.homeTexts);
   made->weekDefeat->popUpText = setup.toast;
+  GM* gm = &setup.gm;
+  made->weekDefeat->homeMoneyUpdate = [gm] {
+    if (gm->hooks.home != nullptr) gm->hooks.home->HomeMoneyUpdate();
+  };
+  made->weekDefeat->badgeCheck = [gm] {
+    if (gm->hooks.home != nullptr) gm->hooks.home->BadgeCheck();
+  };
   // A desktop offers no Sign in with Apple; the window's link button only logs that.
   made->apple = &root.Add<AppleSignIn>(setup.gm, std::make_unique<NoAppleAuth>());
   made->apple->appleStrBOX = setup.pf.appleStrBOX;
