@@ -85,6 +85,7 @@ class CloudTest : public ::testing::Test {
   static constexpr const char* kEmail = "lord@example.com";
   static constexpr const char* kPassword = "correct horse";
 
+  // The services in this process, on their own database.
   CloudTest() {
     ServiceSettings settings;
     settings.weeklyStatistics = {"weekKillEnemy"};
@@ -92,6 +93,11 @@ class CloudTest : public ::testing::Test {
     settings.passwordCost = {10, 8, 1};
     host = new ServiceHost(servicesFolder / kServicesDatabaseFile, clock, settings);
     embedded = std::make_unique<EmbeddedTransport>(std::unique_ptr<ServiceHost>(host));
+    transport = std::make_unique<CuttableTransport>(*embedded);
+  }
+  // The services behind `handler` (a server's address); `host` stays null.
+  explicit CloudTest(EmbeddedTransport::Handler handler) {
+    embedded = std::make_unique<EmbeddedTransport>(std::move(handler));
     transport = std::make_unique<CuttableTransport>(*embedded);
   }
   ~CloudTest() override { Close(); }
