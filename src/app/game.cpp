@@ -182,8 +182,8 @@ void Game::MakeGameManager() {
   gm_->hooks.sounds = sound_.get();
   gm_->hooks.scenes = sceneNames_.get();
   widgets::Toast* shown = toast_;
-  cloud_ = CloudServices::Install({*engine_, *gm_, *PF_, *FB_, content_->texts[std::string("common")],
-                                   content_->texts[std::string("home")],
+  cloud_ = CloudServices::Install({*engine_, *gm_, *PF_, *FB_, gm_->texts[std::string("common")],
+                                   gm_->texts[std::string("home")],
                                    [shown](const std::string& text) { shown->Show(text); }});
 }
 
