@@ -15,11 +15,14 @@
 #include "engine/random.h"
 #include "engine/text.h"
 #include "home/home_scene.h"
+#include "online/cloud_save_window.h"
+#include "online/cloud_services.h"
 #include "online/firestore_manager.h"
 #include "online/local_notification_manager.h"
 #include "online/online_services.h"
 #include "online/playfab_manager.h"
 #include "online/startup_diagnostics.h"
+#include "online/week_defeat_window.h"
 #include "services/embedded_services.h"
 #include "services/http/http_server.h"
 #include "story/event_scene.h"
@@ -183,6 +186,10 @@ void Game::MakeGameManager() {
   gm_->hooks.notifications = notifications_;
   gm_->hooks.sounds = sound_.get();
   gm_->hooks.scenes = sceneNames_.get();
+  widgets::Toast* shown = toast_;
+  cloud_ = CloudServices::Install({*engine_, *gm_, *PF_, *FB_, gm_->texts[std::string("common")],
+                                   gm_->texts[std::string("home")],
+                                   [shown](const std::string& text) { shown->Show(text); }});
 }
 
 void Game::RegisterScenes() {
@@ -195,6 +202,8 @@ void Game::RegisterScenes() {
   title.stopBgm = [sound] { sound->StopBGM(); };
   widgets::Toast* toast = toast_;
   title.toast = [toast](const std::string& text) { toast->Show(text); };
+  CloudSaveWindow* cloudSave = cloud_->window;
+  title.openCloudSave = [cloudSave] { cloudSave->CS_Open(); };
   title.pages = config_.pages;
   title.openPage = [](const std::string& address) { return engine::OpenWebPage(address); };
   title.copyToClipboard = [](const std::string& text) { engine::SetClipboardText(text); };
@@ -205,6 +214,15 @@ void Game::RegisterScenes() {
   engine_->Scenes().Register(TitleManager::kName, [gm, title, texts](engine::Engine& e) {
     return std::make_unique<TitleManager>(e, *gm, title, *texts);
   });
+  CloudServices* cloud = cloud_.get();
+  HomeScene::Wire().setup = [cloud] {
+    HomeManager::Setup setup;
+    setup.host.openLeaderboard = [cloud] { cloud->weekDefeat->Button_WeekDefeatOpen(); };
+    setup.host.openCloudSave = [cloud] { cloud->window->CS_Open(); };
+    setup.host.updateRankingWeekEnd = [cloud](UtcTime now) { cloud->weekDefeat->UpdateRankingWeekEnd(now); };
+    setup.host.refreshRankingNameWarning = [cloud] { cloud->weekDefeat->RefreshRankingNameWarning(); };
+    return setup;
+  };
   engine_->Scenes().Register(HomeScene::kName,
                              [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
   engine_->Scenes().Register(BattleScene::kName,
