@@ -53,11 +53,6 @@ float BattleRewardMultiplier(const std::vector<bool>& eventBool) {
   return m;
 }
 
-// The multipliers are halves, so the product is exact in double precision.
-int64_t ScaleBattleReward(int64_t amount, float multiplier) {
-  return static_cast<int64_t>(std::ceil(static_cast<double>(amount) * static_cast<double>(multiplier)));
-}
-
 int GameClearGetCoin(int stage) {
   return static_cast<int>(std::nearbyint(30.0f + 3.0f * static_cast<float>(stage)));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/battle_rewards.h"
 #include "core/save_data.h"
 
 namespace cardfort {
@@ -47,7 +48,6 @@ SweepResult SweepCalculation(GM& gm);
 
 // The battle's clear formulas that the sweep shares.
 float BattleRewardMultiplier(const std::vector<bool>& eventBool);
-int64_t ScaleBattleReward(int64_t amount, float multiplier);
 int GameClearGetCoin(int stage);
 int GameClearGetExp(int stage);
 

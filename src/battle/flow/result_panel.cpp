@@ -91,9 +91,11 @@ ResultPanel::ResultPanel(engine::Engine& engine, BattleView& view)
   back.size = kFrame;
 
   ribbon_ = &frame_->Add<engine::Panel>(assets, "ui/ribbon", engine::Insets{200, 0, 200, 0}, "Ribbon");
-  ribbon_->size = {420, 92};
+  // The ribbon hangs inside the frame's top edge, above the stars.
+  ribbon_->size = {420, 84};
   ribbon_->anchor = {0.5f, 0};
-  ribbon_->position = {0, 10};
+  ribbon_->pivot = {0.5f, 0};
+  ribbon_->position = {0, 14};
   engine::TextStyle titleStyle = TextOf(34, Color::Hex(0xffe27a));
   titleStyle.outlineWidth = 4;
   title_ = &ribbon_->Add<engine::Label>("", titleStyle, "Title");
@@ -105,7 +107,7 @@ ResultPanel::ResultPanel(engine::Engine& engine, BattleView& view)
     const float big = i == 1 ? 74.0f : 60.0f;
     stars_[i]->size = {big, big};
     stars_[i]->anchor = {0.5f, 0};
-    stars_[i]->position = {90.0f * static_cast<float>(i - 1), i == 1 ? 128.0f : 140.0f};
+    stars_[i]->position = {90.0f * static_cast<float>(i - 1), i == 1 ? 140.0f : 150.0f};
   }
 
   rewardsTitle_ = &frame_->Add<engine::Label>("", TextOf(20, palette::kGold), "RewardsTitle");
@@ -210,8 +212,8 @@ void ResultPanel::Show(bool shown, const ResultView& view) {
     fill.position = {1, 0};
     auto& amount =
         line.Add<engine::Label>(row.amount, TextOf(16, palette::kCream, engine::Align::End), "Amount");
-    amount.size = {160, 22};
-    amount.position = {22, -9};
+    amount.size = {160, 26};
+    amount.position = {22, -11};
     ++placed;
   }
 
