@@ -36,7 +36,8 @@ constexpr int kStoneRows = 3;
 }  // namespace
 
 void FillRewardGrid(engine::Engine& engine, engine::Node& grid, const std::vector<ResultRow>& rows,
-                    int columns, Vec2 cell, const std::string& stoneButtonPrefix) {
+                    int columns, Vec2 cell, const std::string& stoneButtonPrefix,
+                    std::function<void(int)> onStone) {
   grid.DestroyChildren();
   engine::Assets& assets = engine.GetAssets();
   auto tileLook = widgets::PanelPicture(engine.GetRenderer(), Color::Hex(0x241a3a, 0.9f), 12, 0);
@@ -49,6 +50,7 @@ void FillRewardGrid(engine::Engine& engine, engine::Node& grid, const std::vecto
     engine::Node* tile = nullptr;
     if (isStone) {
       auto& button = grid.Add<engine::Button>(stoneButtonPrefix + std::to_string(stone));
+      if (onStone) button.onClick = [onStone, stone] { onStone(stone); };
       tile = &button;
     } else {
       tile = &grid.Add<engine::Node>("Reward");
@@ -172,7 +174,8 @@ void ResultPanel::Show(bool shown, const ResultView& view) {
   SetActive(true);
   title_->SetText(view.title);
   rewardsTitle_->SetText(view_.Text(BattleViewText::LootSoFar));
-  FillRewardGrid(engine_, *rewards_, view.rewards, 4, Vec2{114, 58}, "StoneDetailOpenButton:");
+  FillRewardGrid(engine_, *rewards_, view.rewards, 4, Vec2{114, 58},
+                 "StoneDetailOpenButton:", [this](int stone) { battle_->StoneDetailOpenButton(stone); });
   int rewardCount = 0;
   for (const auto& r : view.rewards) rewardCount += r.shown ? 1 : 0;
   const float rewardsBottom = 218 + 58.0f * static_cast<float>(std::max(1, (rewardCount + 3) / 4));

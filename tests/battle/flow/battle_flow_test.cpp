@@ -3,6 +3,7 @@
 
 #include "battle/flow/battle_fixture.h"
 #include "core/battle_rewards.h"
+#include "core/bonus_rewards.h"
 
 namespace cardfort::testing {
 namespace {
@@ -35,12 +36,28 @@ TEST_F(BattleTest, AStageIsWonAndPaysExactlyWhatTheResultShows) {
   EXPECT_EQ(gm->SD.playerExpSD, 24);
   EXPECT_EQ(battle->Result().rewards[BattleManager::RowCoin].amount,
             std::to_string(2 * std::stoll(coins.amount)));
+  EXPECT_TRUE(battle->Result().reBattle) << "the double keeps the way to a re-battle";
+  EXPECT_EQ(gm->SD.rewardPassValue, 1) << "the double went through the bonus dispatch";
 
   // The record holds it all after a kill on the result screen.
   engine_.reset();
   ASSERT_TRUE(Restart());
   EXPECT_EQ(gm->SD.myMoney_Long - coinsBefore, 2 * std::stoll(coins.amount));
   EXPECT_EQ(gm->SD.finishStageTotal, 1);
+}
+
+TEST_F(BattleTest, TheBattlePaysItsBonusKindsWhileItLivesAndOnlyThen) {
+  Begin(0, 2);
+  const int kinds[] = {BonusKind::Reborn, BonusKind::BattleRewardAgain, BonusKind::BattleEnergy,
+                       BonusKind::ReRoll};
+  for (int kind : kinds) EXPECT_TRUE(BonusRewards::Instance().HasReceiver(kind)) << kind;
+  const int energy = gm->SD.playerEnergy;
+  AdMobRewardStart(*gm, BonusKind::BattleEnergy);
+  EXPECT_EQ(gm->SD.playerEnergy, energy + 60);
+  engine_.reset();
+  for (int kind : kinds) EXPECT_FALSE(BonusRewards::Instance().HasReceiver(kind)) << kind;
+  AdMobRewardStart(*gm, BonusKind::BattleEnergy);
+  EXPECT_EQ(gm->SD.playerEnergy, energy + 60) << "no battle, nothing paid";
 }
 
 TEST_F(BattleTest, TheSameSeedGivesTheSameBattle) {
