@@ -231,14 +231,17 @@ TEST_F(BattleTest, ABoardWithEmptyDecksIsSkippedAndTheBattleGoesOn) {
 // Random taps on whatever a player can tap, on many seeded battles at every speed step: each ends in a
 // result, and a victory's coins are paid once.
 TEST_F(BattleTest, SeededBattlesWithRandomTapsAllEndInAResult) {
-  for (int seed = 1; seed <= 40; ++seed) {
+  for (int seed = 1; seed <= 200; ++seed) {
     Make(StoneDB{});
     SetUp();
     gm->random.Seed(seed);
     gm->op_timeScale = 1 + seed % 5;
     gm->op_autoChoiceFast = seed % 2 == 0;
     const int64_t coinsBefore = gm->SD.myMoney_Long;
-    Begin(0, 1 + seed % 8);
+    // Every fourth battle is an event stage, of each kind in turn.
+    const bool event = seed % 4 == 0;
+    if (event) gm->stageLevel = seed % 3;
+    Begin(event ? 1 : 0, event ? (seed / 4) % 15 : 1 + seed % 8);
     units->lordHitEvery = seed % 3 == 0 ? 7 : 0;
     Random taps(seed);
     bool ended = false;
@@ -270,6 +273,12 @@ TEST_F(BattleTest, SeededBattlesWithRandomTapsAllEndInAResult) {
           break;
         case 8:
           battle->GameOverReborn();
+          break;
+        case 9:
+          battle->FastForward(taps.Below(2) == 0);
+          break;
+        case 10:
+          battle->Button_AdRewardReGet();
           break;
         default:
           break;
