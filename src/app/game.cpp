@@ -8,6 +8,7 @@
 #include "core/gm_config.h"
 #include "core/option_window.h"
 #include "core/sound_manager.h"
+#include "debug/mir_debug.h"
 #include "engine/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
@@ -22,6 +23,7 @@
 #include "online/startup_diagnostics.h"
 #include "services/embedded_services.h"
 #include "services/http/http_server.h"
+#include "story/event_scene.h"
 #include "title/title_manager.h"
 #include "widgets/toast.h"
 
@@ -66,18 +68,21 @@ struct Game::SceneNames : Scenes {
 };
 
 Game::Game(GameOptions options) : options_(std::move(options)) {
+  engine::Assets::CheckComplete(options_.assetRoot);
   config_ = Config::Load(options_.assetRoot / "settings.json", options_.dataDir / "settings.json");
   if (options_.services) config_.services = *options_.services;
   if (options_.debug) config_.debugMode = true;
 
-  // The test driver mixes on a loopback device, exactly frame by frame and with no sound card.
-  audio_ = std::make_unique<engine::AudioDevice>(options_.headless ? engine::AudioOutput::Loopback
-                                                                   : engine::AudioOutput::Speakers);
+  // The display first: without one the game stops with that reason alone, before the sound system
+  // has said anything about a missing sound card.
   if (options_.headless) {
     display_ = engine::Display::OpenHeadless(options_.width, options_.height);
   } else {
     display_ = engine::Display::OpenWindow("Cardfort", options_.width, options_.height);
   }
+  // The test driver mixes on a loopback device, exactly frame by frame and with no sound card.
+  audio_ = std::make_unique<engine::AudioDevice>(options_.headless ? engine::AudioOutput::Loopback
+                                                                   : engine::AudioOutput::Speakers);
   assets_ = std::make_unique<engine::Assets>(display_->GetRenderer(), options_.assetRoot);
   auto fonts = engine::FindFonts();
   if (fonts.empty()) throw engine::MissingAsset("no font found: install fonts-mplus");
@@ -170,6 +175,7 @@ void Game::MakeGameManager() {
   notifications_ = &root.Add<LocalNotificationManager>(*online_, *gm_);
   toast_ = &root.Add<widgets::Toast>(*engine_);
   gm_->popUpTextObj = toast_;
+  root.Add<Mir_Debug>(*engine_);  // the tool panel; it hides itself unless the debug setting is on
   auto& optionView = root.Add<OptionWindowView>(*engine_, gm_->optionSTR);
   optionWindow_ = std::make_unique<OptionWindow>(*gm_, optionView, gm_->optionSTR);
   gm_->optionWindow = optionWindow_.get();
@@ -207,6 +213,8 @@ void Game::RegisterScenes() {
                              [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
   engine_->Scenes().Register(BattleScene::kName,
                              [](engine::Engine& e) { return std::make_unique<BattleScene>(e); });
+  engine_->Scenes().Register(EventScene::kName,
+                             [](engine::Engine& e) { return std::make_unique<EventScene>(e); });
 }
 
 bool Game::SetClock(const std::string& utc) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/battle_rewards.h"
 #include "core/save_data.h"
 
 namespace cardfort {
@@ -47,7 +46,6 @@ struct SweepResult {
 SweepResult SweepCalculation(GM& gm);
 
 // The battle's clear formulas that the sweep shares.
-float BattleRewardMultiplier(const std::vector<bool>& eventBool);
 int GameClearGetCoin(int stage);
 int GameClearGetExp(int stage);
 

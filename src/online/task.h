@@ -74,11 +74,14 @@ class Task {
   std::shared_ptr<State> state_;
 };
 
-// The producer's end of a task. Only the first of Resolve, Fail and Cancel counts.
+// The producer's end of a task. Only the first of Resolve, Fail and Cancel counts. Copies share one
+// producer; when the last copy is gone with the task still running, nothing can end it any more, so its
+// waiting continuations are let go (they may hold promises of other tasks, and would keep them for ever).
 template <typename T>
 class Promise {
  public:
-  Promise() : task_(std::make_shared<typename Task<T>::State>()) {}
+  Promise()
+      : task_(std::make_shared<typename Task<T>::State>()), producer_(std::make_shared<Producer>(task_)) {}
 
   Task<T> GetTask() const { return task_; }
   void Resolve(T value) const { task_.Finish(TaskStatus::Succeeded, std::move(value), nullptr); }
@@ -88,7 +91,18 @@ class Promise {
   void Cancel() const { task_.Finish(TaskStatus::Cancelled, std::nullopt, nullptr); }
 
  private:
+  struct Producer {
+    explicit Producer(const Task<T>& task) : state(task.state_) {}
+    ~Producer() {
+      if (auto held = state.lock(); held && held->status == TaskStatus::Running) {
+        auto dropped = std::move(held->continuations);
+        held->continuations.clear();
+      }
+    }
+    std::weak_ptr<typename Task<T>::State> state;
+  };
   Task<T> task_;
+  std::shared_ptr<Producer> producer_;
 };
 
 }  // namespace cardfort
