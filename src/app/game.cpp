@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "battle/flow/auto_option_window.h"
 #include "battle/flow/battle_scene.h"
 #include "content/content_loader.h"
 #include "core/battle_setup.h"
@@ -181,6 +182,9 @@ void Game::MakeGameManager() {
   auto& optionView = root.Add<OptionWindowView>(*engine_, gm_->optionSTR);
   optionWindow_ = std::make_unique<OptionWindow>(*gm_, optionView, gm_->optionSTR);
   gm_->optionWindow = optionWindow_.get();
+  optionWindow_->autoOptionOpen = [engine = engine_.get(), gm = gm_.get()](engine::Node& page) {
+    AutoOptionWindow::OpenIn(page, *engine, *gm);
+  };
   gm_->hooks.PF = PF_;
   gm_->hooks.FB = FB_;
   gm_->hooks.notifications = notifications_;
