@@ -101,6 +101,7 @@ void Game::MakeGameManager() {
 }
 
 Game::~Game() {
+  HomeScene::Wire() = {};
   if (gm_) gm_->optionWindow = nullptr;
   options_window_.reset();
   engine_.reset();
@@ -115,7 +116,19 @@ Game::~Game() {
 void Game::RegisterScenes() {
   engine_->Scenes().Register(TitleScene::kName,
                              [](engine::Engine& e) { return std::make_unique<TitleScene>(e); });
-  engine_->Scenes().Register(HomeScene::kName, [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
+  engine_->Scenes().Register(HomeScene::kName,
+                             [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
+  HomeScene::Wire().setup = [this] {
+    HomeManager::Setup setup;
+    auto page = [this](const char* name) {
+      auto it = config_.pages.find(name);
+      return it == config_.pages.end() ? std::string() : it->second;
+    };
+    setup.pages = {page("privacyPolicy"), page("termsOfUse"), page("storePage"), page("communityInvite")};
+    setup.codes.progressCode = config_.progressCode;
+    setup.codes.giftCode = config_.giftCode;
+    return setup;
+  };
 }
 
 void Game::Frame(double realDt) {

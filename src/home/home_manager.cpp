@@ -110,12 +110,19 @@ void HomeManager::Start() {
   initSuu = 0;
   nowCanvas = HomeTab::Home;
   route_ = EventCheck_SceneMove(gm_);
+  const char* onward = route_ == ArrivalRoute::Story            ? "EventScene"
+                       : route_ == ArrivalRoute::TutorialBattle ? "BattleScene"
+                                                                : nullptr;
+  // A build without the chapter's scene keeps the player at home rather than on a dead cover; the
+  // chapter stays due and plays once the scene is there.
+  if (onward != nullptr && !engine_.Scenes().Has(onward)) {
+    LogWarning("[Home] Chapter {} is due, but the scene {} is not in this build.", gm_.nowChapter, onward);
+    route_ = ArrivalRoute::Home;
+  }
   switch (route_) {
     case ArrivalRoute::Story:
-      StartSceneMove("EventScene");
-      return;
     case ArrivalRoute::TutorialBattle:
-      StartSceneMove("BattleScene");
+      StartSceneMove(onward);
       return;
     case ArrivalRoute::HomeTutorial:
       tutorailBool = true;
@@ -295,6 +302,13 @@ void HomeManager::ButtonUpSE() { gm_.ButtonUpSE(); }
 void HomeManager::ButtonDownSE() { gm_.ButtonDownSE(); }
 void HomeManager::PlayAction(int number) {
   if (setup_.sound) setup_.sound->PlaySE2_Action(number);
+}
+
+void HomeManager::PauseMusic() {
+  if (setup_.sound) setup_.sound->PauseBGM();
+}
+void HomeManager::ResumeMusic() {
+  if (setup_.sound) setup_.sound->UnPauseBGM();
 }
 
 void HomeManager::OpenPage(const std::string& address) {

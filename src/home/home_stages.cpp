@@ -26,20 +26,13 @@ namespace {
 
 constexpr float kWindowGap = 342;
 constexpr int kSlideMoves = 6;
-constexpr Color kStarBlack = Color::Hex(0x1c1430);
-constexpr int kNormalEnergy = 10, kEventEnergy = 15, kDangerEnergy = 20;
 
-// A chest drawn in code: a box of the chest's colour with a lid; an open one shows its empty inside.
-std::shared_ptr<Texture> ChestPicture(Renderer& renderer, int chest, bool open) {
-  static constexpr Color kWood[] = {Color::Hex(0xc07a3a), Color::Hex(0xb8c4d8), Color::Hex(0xffc94d)};
-  RoundedLook look;
-  look.fill = open ? Color::Hex(0x3a2a5c) : kWood[chest];
-  look.radius = 8;
-  look.outlineWidth = 3;
-  look.lipHeight = open ? 0 : 8;
-  look.lip = Color::Hex(0x2a1b3d);
-  look.highlight = 0;
-  return MakeRounded(renderer, look).texture;
+// The stage chests' pictures: bronze, silver and gold for the first, second and third star.
+constexpr const char* kChestMetal[kChestsPerStage] = {"bronze", "silver", "gold"};
+
+std::string ChestPicture(int chest, bool earned, bool open) {
+  if (!earned) return "chest/stage-unearned";
+  return fmt::format("chest/stage-{}-{}", kChestMetal[chest], open ? "open" : "closed");
 }
 
 }  // namespace
@@ -66,10 +59,10 @@ void HomeManager::StageWindowSet(int w) {
   StageWindowParts& parts = stageWindowBOX[w];
   parts.title->SetText(Text(HomeText::Stage) + " " + std::to_string(stage));
   StageWindowView view = DrawStageWindow(gm_.SD, stage, gm_.startStage_Star);
-  auto& renderer = engine_.GetRenderer();
   for (int i = 0; i < kChestsPerStage; ++i) {
-    parts.stars[i]->tint = view.starEarned[i] ? Color{} : kStarBlack;
-    parts.chests[i]->SetTexture(ChestPicture(renderer, i, view.chestOpen[i]));
+    SetPicture(*parts.stars[i], view.starEarned[i] ? "ui/star-on" : "ui/star-off");
+    SetPicture(*parts.chests[i], ChestPicture(i, view.starEarned[i], view.chestOpen[i]));
+    parts.ready[i]->SetActive(view.chestUsable[i]);
     // One set of chest buttons serves the window drawn last, which is the centre one after each step.
     stageChestButtonBOX[i]->interactable = view.chestUsable[i];
   }
@@ -199,9 +192,9 @@ bool HomeManager::BattleEnergyCheck(int energy) {
 void HomeManager::Button_BattleStart() {
   // A second tap while the scene move waits must not spend the energy again.
   if (sceneMoving_ || gm_.battleStage > range_.lastStage) return;
-  if (!BattleEnergyCheck(kNormalEnergy)) return;
+  if (!BattleEnergyCheck(kBattleEnergy)) return;
   gm_.battleMode = 0;
-  BattleStart(kNormalEnergy);
+  BattleStart(kBattleEnergy);
 }
 
 void HomeManager::BattleStart_Event15(int stage, int level) {
@@ -234,7 +227,7 @@ void HomeManager::StageChestOpenButton(int num) {
   if (s < gm_.startStage_Star || num < 0 || num >= kChestsPerStage) return;
   const int slot = num + (s % kStagesPerGroup) * kChestsPerStage;
   if (gm_.SD.openStageChestBOX[slot]) return;
-  PlayAction(ActionSound::StageChest);
+  PlayAction(HomeActionSound::StageChest);
   ChestContents contents = StageChestItemLoad(s, num);
   const auto& has = contents.has;
   const auto& amount = contents.amount;
