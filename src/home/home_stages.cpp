@@ -406,9 +406,9 @@ void HomeManager::SweepOpen(const SweepResult& result) {
     row(
         [&](Node& line) -> Node& {
           auto& button = line.Add<Button>("StoneDetailOpenButton:" + std::to_string(k));
-          button.size = {52, 52};
+          button.size = {64, 64};
           button.onClick = [this, k] { StoneDetailOpenButton(k); };
-          AddStoneTile(engine_, button, gm_, id, 52);
+          AddStoneTile(engine_, button, gm_, id, 64);
           return button;
         },
         fresh ? "<color=#ffeb04>NEW</color>  " + gm_.ReturnRareNameSTR(stone_id::RarityOf(id))

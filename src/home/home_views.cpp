@@ -259,7 +259,7 @@ void HomeManager::BuildHomeTab() {
   Place(banner, {0.5f, 0}, {0.5f, 0}, {0, kHeaderHeight + 14});
   banner.TextLabel().position = {0, -8};
   banner.TextLabel().size = {220, 26};
-  hnmCountdown_ = &AddLabel(banner, "", 15, {200, 20}, "homeTextBOX:12");
+  hnmCountdown_ = &AddLabel(banner, "", 15, {200, 26}, "homeTextBOX:12");
   hnmCountdown_->position = {0, 14};
   banner.SetActive(false);
   homeObjBOX[4] = &banner;

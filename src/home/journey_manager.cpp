@@ -78,7 +78,7 @@ JourneyManager::JourneyManager(Engine& engine, HomeManager& home)
     p.schedule->size = {260, 24};
     p.schedule->position = {-20, -40};
     p.ticket = &root.Add<Label>("", TextOf(14, palette::kCream, Align::Start), "j_AvailableTextBOX");
-    p.ticket->size = {260, 22};
+    p.ticket->size = {260, 26};
     p.ticket->position = {-20, -14};
     auto& info = root.Add<GameButton>(engine, "StageFeature_Open:" + std::to_string(k),
                                       home.Text(HomeText::BossInfo), ButtonKind::Violet, Vec2{96, 44}, 14);

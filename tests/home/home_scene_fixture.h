@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/text.h"
+#include "engine/ui/label.h"
 #include "home/home_scene.h"
 #include "support/temp_folder.h"
 
@@ -93,6 +95,19 @@ class HomeSceneTest : public ::testing::Test {
     Frames(1);
     engine->Release(at);
     Frames(framesAfter);
+  }
+  // The texts on the screen now that do not fit their boxes.
+  std::vector<std::string> ClippedTexts() {
+    engine->DrawFrame();
+    std::vector<std::string> clipped;
+    engine::Rect screen{0, 0, engine->CanvasSize().x, engine->CanvasSize().y};
+    for (engine::Node* node : engine->DrawOrder()) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      if (label == nullptr || !label->ActiveInHierarchy() || label->Text().empty()) continue;
+      engine::Vec2 centre = label->CanvasRect().Centre();
+      if (screen.Contains(centre) && label->Clipped()) clipped.push_back(label->Text());
+    }
+    return clipped;
   }
   // Writes the screen when HOME_SHOTS names a folder (for looking at the screens).
   void Shot(const std::string& name) {
