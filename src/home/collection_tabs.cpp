@@ -43,6 +43,8 @@ void MountCollectionTabs(HomeManager& home) {
                     .Add<GachaManager>(context, LoadGachaConfig(ReadData(engine, "GachaManager.json")));
   home.startInits.push_back([&gacha] { gacha.HomeStartInit_Gacha(); });
   home.tabInit[HomeTab::Shop] = [&gacha] { gacha.HomeInit_Gacha(); };
+  // The dispatch pays a granted free pull to the gacha while the home lives; the home clears it.
+  BonusRewards::Instance().SetReceiver(BonusKind::FreeGacha, [&gacha] { gacha.Ad_FreeGacha(); });
 
   auto& equip = home.TabCanvas(HomeTab::Equip)
                     .Add<EquipManager>(context, LoadEquipTables(ReadData(engine, "EquipManager.json")));

@@ -72,8 +72,10 @@ HomeManager::HomeManager(Engine& engine, GM& gm, Setup setup)
 
 HomeManager::~HomeManager() {
   auto& bonus = BonusRewards::Instance();
+  // The home's own kinds and those of the screens it hosts.
   for (int kind : {int{BonusKind::IdleReward}, int{BonusKind::Sweep}, int{BonusKind::HomeEnergy},
-                   int{BonusKind::RewardCharge}})
+                   int{BonusKind::RewardCharge}, int{BonusKind::FreeCoin}, int{BonusKind::FreeJem},
+                   int{BonusKind::FreeGacha}, int{BonusKind::FreePiece}})
     bonus.ClearReceiver(kind);
   if (gm_.hooks.home == this) gm_.hooks.home = nullptr;
   if (HomeLink::ins == this) HomeLink::ins = nullptr;

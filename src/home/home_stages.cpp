@@ -361,20 +361,21 @@ void HomeManager::SweepOpen(const SweepResult& result) {
     eventColour = palette::kIce;
   else if (gm_.eventBool[DateEvent::HappyNewMonth])
     eventColour = palette::kGold;
-  float y = 0;
+  // Two columns of cells, filled row by row, so that a full result stays inside the window.
+  int cell = 0;
   auto row = [&](auto addIcon, const std::string& amount, bool scaled) {
     auto& line = sweepRows_->Add<Node>("gameRewardOBJBOX");
-    line.size = {420, 56};
+    line.size = {212, 56};
     line.anchor = {0.5f, 0};
     line.pivot = {0.5f, 0};
-    line.position = {0, y};
-    y += 62;
+    line.position = {cell % 2 == 0 ? -110.0f : 110.0f, 62.0f * static_cast<float>(cell / 2)};
+    ++cell;
     AddPanel(line, Color::Hex(0x241a3a), line.size, 12);
     Node& icon = addIcon(line);
-    icon.position = {-170, 0};
-    auto& text = AddLabel(line, amount, 20, {260, 40}, "gameRewardTextBOX");
+    icon.position = {-78, 0};
+    auto& text = AddLabel(line, amount, 18, {146, 44}, "gameRewardTextBOX");
     text.EditStyle().horizontal = Align::Start;
-    text.position = {40, 0};
+    text.position = {26, 0};
     if (scaled) text.EditStyle().color = eventColour;
   };
   const auto& monsters = gm_.db.MD;
@@ -406,9 +407,9 @@ void HomeManager::SweepOpen(const SweepResult& result) {
     row(
         [&](Node& line) -> Node& {
           auto& button = line.Add<Button>("StoneDetailOpenButton:" + std::to_string(k));
-          button.size = {64, 64};
+          button.size = {50, 50};
           button.onClick = [this, k] { StoneDetailOpenButton(k); };
-          AddStoneTile(engine_, button, gm_, id, 64);
+          AddStoneTile(engine_, button, gm_, id, 50);
           return button;
         },
         fresh ? "<color=#ffeb04>NEW</color>  " + gm_.ReturnRareNameSTR(stone_id::RarityOf(id))
