@@ -37,8 +37,10 @@ class HomeSceneTest : public ::testing::Test {
         "TitleScene", [](engine::Engine& e) { return std::make_unique<engine::Scene>(e, "TitleScene"); });
     engine->Scenes().Register(
         "BattleScene", [](engine::Engine& e) { return std::make_unique<engine::Scene>(e, "BattleScene"); });
-    engine->Scenes().Register(
-        "EventScene", [](engine::Engine& e) { return std::make_unique<engine::Scene>(e, "EventScene"); });
+    if (WithStoryScene()) {
+      engine->Scenes().Register(
+          "EventScene", [](engine::Engine& e) { return std::make_unique<engine::Scene>(e, "EventScene"); });
+    }
     engine->Scenes().Register(HomeScene::kName,
                               [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
 
@@ -63,6 +65,8 @@ class HomeSceneTest : public ::testing::Test {
     gm.reset();
   }
 
+  // Whether the build has the story's scene.
+  virtual bool WithStoryScene() const { return true; }
   // Loads the home scene and runs its start-up.
   void Arrive(int frames = 30) {
     engine->Scenes().Load(HomeScene::kName);
