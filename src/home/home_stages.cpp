@@ -365,14 +365,14 @@ void HomeManager::SweepOpen(const SweepResult& result) {
   int cell = 0;
   auto row = [&](auto addIcon, const std::string& amount, bool scaled) {
     auto& line = sweepRows_->Add<Node>("gameRewardOBJBOX");
-    line.size = {212, 56};
+    line.size = {212, 66};
     line.anchor = {0.5f, 0};
     line.pivot = {0.5f, 0};
-    line.position = {cell % 2 == 0 ? -110.0f : 110.0f, 62.0f * static_cast<float>(cell / 2)};
+    line.position = {cell % 2 == 0 ? -110.0f : 110.0f, 72.0f * static_cast<float>(cell / 2)};
     ++cell;
     AddPanel(line, Color::Hex(0x241a3a), line.size, 12);
     Node& icon = addIcon(line);
-    icon.position = {-78, 0};
+    icon.position = {-72, 0};
     auto& text = AddLabel(line, amount, 18, {146, 44}, "gameRewardTextBOX");
     text.EditStyle().horizontal = Align::Start;
     text.position = {26, 0};
@@ -407,9 +407,9 @@ void HomeManager::SweepOpen(const SweepResult& result) {
     row(
         [&](Node& line) -> Node& {
           auto& button = line.Add<Button>("StoneDetailOpenButton:" + std::to_string(k));
-          button.size = {50, 50};
+          button.size = {62, 62};
           button.onClick = [this, k] { StoneDetailOpenButton(k); };
-          AddStoneTile(engine_, button, gm_, id, 50);
+          AddStoneTile(engine_, button, gm_, id, 62);
           return button;
         },
         fresh ? "<color=#ffeb04>NEW</color>  " + gm_.ReturnRareNameSTR(stone_id::RarityOf(id))
