@@ -86,3 +86,56 @@ TEST_F(HomeBonuses, GrantsTheFreeGachaPullFromTheShopTab) {
 
 }  // namespace
 }  // namespace cardfort::testing
+
+namespace cardfort::testing {
+namespace {
+
+class HomeClaims : public HomeSceneTest {};
+
+// By taps: a daily, a weekly and a monthly quest, an achievement, and a present of each kind.
+TEST_F(HomeClaims, ClaimsAQuestOfEachKindAnAchievementAndEachKindOfPresent) {
+  gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+  gm->SD.finishStage = 12;
+  gm->PresentAdd(1001000, "Coins");
+  gm->PresentAdd(2000300, "Gems");
+  gm->PresentAdd(3199999, "Stone");
+  Arrive(240);
+  for (int& count : gm->SD.quest_W_IntBOX) count = 1000;  // every weekly and monthly goal reached
+  for (int& count : gm->SD.quest_M_IntBOX) count = 1000;
+  ASSERT_TRUE(gm->SD.quest_D_CheckBool[0]) << "the day's login quest is done";
+
+  Tap("Button_QuestWindowOpen", 10);
+  Tap("Button_DayQuestGet:0", 4);
+  EXPECT_TRUE(gm->SD.quest_D_GetBool[0]);
+  Tap("Button_QuestTabChange:1", 6);
+  const int step = gm->SD.quest_all_GetInt[0];
+  Tap("Button_TotalQuestGet:0", 4);
+  EXPECT_EQ(gm->SD.quest_all_GetInt[0], step + 1);
+  Tap("Button_QuestTabChange:2", 6);
+  Tap("Button_WeekQuestGet:0", 4);
+  EXPECT_TRUE(gm->SD.quest_W_GetBool[0]);
+  Tap("Button_MonthQuestGet:0", 4);
+  EXPECT_TRUE(gm->SD.quest_M_GetBool[0]);
+  Tap("Close", 6);
+
+  const int64_t coins = gm->SD.myMoney_Long;
+  const int gems = gm->SD.myJem;
+  Tap("Button_PresentListOpen", 10);
+  const size_t presents = gm->SD.presentItemID.size();
+  bool stoneWon = false;
+  for (size_t claimed = 1; claimed <= presents; ++claimed) {
+    Tap("Button_PresentGet:0", 8);
+    EXPECT_EQ(gm->SD.presentItemID.size(), presents - claimed);
+    stoneWon = stoneWon || home().stoneDetailIdBOX[0] != kNoStone;
+    // A stone shows its result over the list.
+    while (Reachable("Button_PresentGet:0") == nullptr && Reachable("Close") != nullptr &&
+           !gm->SD.presentItemID.empty())
+      Tap("Close", 6);
+  }
+  EXPECT_GE(gm->SD.myMoney_Long - coins, 1000);
+  EXPECT_GE(gm->SD.myJem - gems, 300);
+  EXPECT_TRUE(stoneWon);
+}
+
+}  // namespace
+}  // namespace cardfort::testing

@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "home/home_scene.h"
 #include "support/temp_folder.h"
 
@@ -90,8 +91,19 @@ class HomeSceneTest : public ::testing::Test {
     }
     return found;
   }
-  // Taps the control; fails the test when no tap would reach it.
+  // Scrolls the lists that hold the control until it shows, as a player would.
+  void RevealControl(const std::string& name) {
+    engine->DrawFrame();
+    for (engine::Node* node : engine->DrawOrder()) {
+      if (!node->Tappable() || node->Name() != name || !node->ActiveInHierarchy()) continue;
+      for (engine::Node* up = node->Parent(); up != nullptr; up = up->Parent())
+        if (auto* scroll = dynamic_cast<engine::ScrollView*>(up)) scroll->Reveal(*node);
+      return;
+    }
+  }
+  // Taps the control, scrolled into view first; fails the test when no tap would reach it.
   void Tap(const std::string& name, int framesAfter = 2) {
+    RevealControl(name);
     engine::Node* node = Reachable(name);
     ASSERT_NE(node, nullptr) << "no reachable control " << name;
     engine::Vec2 at = node->CanvasRect().Centre();
