@@ -12,8 +12,20 @@
 namespace cardfort {
 
 class GM;
+class ManualClock;
+class ServiceClock;
+class Transport;
+class OnlineServices;
+class PlayfabManager;
+class FirestoreManager;
+class LocalNotificationManager;
 class SoundManager;
 class OptionWindow;
+struct Content;
+
+namespace widgets {
+class Toast;
+}
 
 namespace engine {
 class AudioDevice;
@@ -31,6 +43,9 @@ struct GameOptions {
   int width = 540, height = 960;
   std::optional<std::uint64_t> seed;
   std::optional<std::string> locale;  // "ja" or "en" in place of the device's language
+  // The device's and the services' clock at the start ("2026-08-05T12:00:00Z"); it then moves with the
+  // frames. Without it both follow the system clock.
+  std::optional<std::string> time;
 };
 
 // The whole game, wired as the player's program wires it: display, engine, scenes and the game's
@@ -52,13 +67,19 @@ class Game {
   engine::Display& Display() { return *display_; }
   engine::AudioDevice& Audio() { return *audio_; }
   const Config& Settings() const { return config_; }
-  GM& Manager() { return *gm_; }
   const GameOptions& Options() const { return options_; }
+  GM& GameManager() { return *gm_; }
+  GM& Manager() { return *gm_; }
+  Transport& Services() { return *transport_; }
+  // Sets the device's and the services' clock; false when the game runs on the system clock.
+  bool SetClock(const std::string& utc);
+  // The clock as text when it was given, so a restarted game goes on from it.
+  std::optional<std::string> GivenClock() const;
 
  private:
-  void RegisterScenes();
+  void OpenServices();
   void MakeGameManager();
-  class SceneNames;
+  void RegisterScenes();
 
   GameOptions options_;
   Config config_;
@@ -67,10 +88,21 @@ class Game {
   std::unique_ptr<engine::Assets> assets_;
   std::unique_ptr<engine::TextRenderer> text_;
   std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<SceneNames> sceneNames_;
+  std::unique_ptr<Content> content_;
+  std::shared_ptr<ServiceClock> clock_;
+  std::shared_ptr<ManualClock> manualClock_;  // when the clock was given
+  double clockCarry_ = 0;
+  std::unique_ptr<Transport> transport_;
+  std::unique_ptr<OnlineServices> online_;
   std::unique_ptr<GM> gm_;
   std::unique_ptr<SoundManager> sound_;
-  std::unique_ptr<OptionWindow> options_window_;
+  std::unique_ptr<OptionWindow> optionWindow_;
+  struct SceneNames;
+  std::unique_ptr<SceneNames> sceneNames_;
+  PlayfabManager* PF_ = nullptr;
+  FirestoreManager* FB_ = nullptr;
+  LocalNotificationManager* notifications_ = nullptr;
+  widgets::Toast* toast_ = nullptr;
   bool quitRequested_ = false;
   bool paused_ = false;
   bool quit_ = false;

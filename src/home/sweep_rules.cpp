@@ -1,5 +1,7 @@
 #include "home/sweep_rules.h"
 
+#include "core/battle_rewards.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,17 +49,6 @@ SweepDecision DecideSweep(const SaveData& sd) {
   return today < kPlainSweepsPerDay ? SweepDecision::Plain : SweepDecision::Bonus;
 }
 
-float BattleRewardMultiplier(const std::vector<bool>& eventBool) {
-  float m = eventBool[DateEvent::HappyNewMonth] ? 2.0f : 1.0f;
-  if (eventBool[DateEvent::SilverWeek]) m += 0.5f;
-  return m;
-}
-
-// The multipliers are halves, so the product is exact in double precision.
-int64_t ScaleBattleReward(int64_t amount, float multiplier) {
-  return static_cast<int64_t>(std::ceil(static_cast<double>(amount) * static_cast<double>(multiplier)));
-}
-
 int GameClearGetCoin(int stage) {
   return static_cast<int>(std::nearbyint(30.0f + 3.0f * static_cast<float>(stage)));
 }
@@ -69,7 +60,7 @@ SweepResult SweepCalculation(GM& gm) {
   SweepResult result;
   const int best = sd.finishStage;
   result.stage = best;
-  result.multiplier = BattleRewardMultiplier(gm.eventBool);
+  result.multiplier = BattleRewardMultiplier(gm);
   const float m = result.multiplier;
   const bool hasRecord = best >= 0 && best < static_cast<int>(gm.db.stageData.size());
 

@@ -46,8 +46,6 @@ struct SweepResult {
 SweepResult SweepCalculation(GM& gm);
 
 // The battle's clear formulas that the sweep shares.
-float BattleRewardMultiplier(const std::vector<bool>& eventBool);
-int64_t ScaleBattleReward(int64_t amount, float multiplier);
 int GameClearGetCoin(int stage);
 int GameClearGetExp(int stage);
 

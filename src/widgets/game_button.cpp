@@ -1,6 +1,7 @@
 #include "widgets/game_button.h"
 
 #include "engine/assets.h"
+#include "engine/text.h"
 #include "widgets/palette.h"
 
 namespace cardfort::widgets {
@@ -81,7 +82,10 @@ void GameButton::SetIcon(const std::string& picture, float height) {
 
 void GameButton::Update(float) {
   if (icon_ == nullptr) return;
-  float textWidth = std::min(label_->TextSize().x, content_->size.x - icon_->size.x - 6);
+  // The label's own width, not the box it was last given, so the icon never squeezes it down a step a frame.
+  float natural =
+      engine_.Text().MeasureLine(label_->Text(), label_->Style().size) + 2 * label_->Style().outlineWidth;
+  float textWidth = std::min(natural, content_->size.x - icon_->size.x - 6);
   float total = icon_->size.x + 6 + textWidth;
   icon_->position = {-total / 2 + icon_->size.x / 2, 0};
   label_->size = {textWidth + 4, content_->size.y};
@@ -95,6 +99,8 @@ void GameButton::Restyle() {
   rounded.lip = look.lip;
   rounded.radius = std::min(14.0f, size.y * 0.3f);
   rounded.lipHeight = Pressed() ? lip_ * 0.3f : lip_;
+  // On a small face the highlight band would shrink to a stray line.
+  if (rounded.radius < 8) rounded.highlight = 0;
   engine::RoundedPicture picture = engine::MakeRounded(engine_.GetRenderer(), rounded);
   face_->SetTexture(picture.texture, picture.insets);
   face_->size = {size.x, size.y - (Pressed() ? lip_ * 0.7f : 0)};

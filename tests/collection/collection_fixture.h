@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "collection/collection_screen.h"
+#include "content/content_loader.h"
 #include "core/gm.h"
 #include "engine/assets.h"
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "support/temp_folder.h"
 
 namespace cardfort::testing {
@@ -139,10 +141,7 @@ class CollectionGMTest : public ::testing::Test {
     GMConfig config;
     config.dataFolder = folder.path();
     config.EncryptionPassword = "test password";
-    Content content;
-    content.stoneDB = TestCatalogue();
-    AddMonsters(content.db);
-    gm = std::make_unique<GM>(std::move(config), std::move(content));
+    gm = std::make_unique<GM>(std::move(config), MakeContent());
     gm->hooks.sounds = &sounds;
     gm->hooks.scenes = &scenes;
     gm->GMInit();
@@ -151,6 +150,13 @@ class CollectionGMTest : public ::testing::Test {
     gm->random.Seed(1234);
   }
   void TearDown() override { gm.reset(); }
+  // The test catalogue and monsters; a screen test may take the game's own content instead.
+  virtual Content MakeContent() {
+    Content content;
+    content.stoneDB = TestCatalogue();
+    AddMonsters(content.db);
+    return content;
+  }
 
   TempFolder folder;
   RecordingSounds sounds;
@@ -223,5 +229,11 @@ class ScreenTest : public CollectionGMTest {
   std::unique_ptr<engine::Engine> engine;
   std::shared_ptr<CollectionContext> context;
 };
+
+// The game's own content, for screens looked at as the player sees them.
+inline Content GameContent() {
+  ContentReport report;
+  return LoadContent(CARDFORT_ASSET_ROOT, report);
+}
 
 }  // namespace cardfort::testing

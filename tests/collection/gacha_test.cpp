@@ -182,3 +182,40 @@ TEST_F(GachaScreen, FreePullsGoThroughTheBonusGrantThenStop) {
 
 }  // namespace
 }  // namespace cardfort::testing
+
+namespace cardfort::testing {
+namespace {
+
+// A ten-pull whose best tier is 13: two monsters that both hit, two colour changes, and the lake's
+// light sounds 11, 12 and 13 in that order; then the results.
+TEST_F(GachaScreen, ATierThirteenRevealLightsTheLakeTwice) {
+  gm->SD.myJem = 3000;
+  ASSERT_TRUE(Tap("G_TenPullButton"));
+  ASSERT_TRUE(Tap("G_PullYesButton"));
+  screen->GachaInit();
+  screen->results.g_RareInfo = 13;
+  screen->GachaStartSet();
+  EXPECT_EQ(screen->balletStartFrameBOX, (std::array<int, 2>{27, 59}));
+  EXPECT_EQ(screen->balletHitBoolBOX, (std::array<bool, 2>{true, true}));
+  actionSounds.clear();
+  ASSERT_TRUE(Tap("G_StartButton"));
+  const std::pair<int, const char*> shots[] = {{31, "reveal-attack"},         {150, "reveal-first-light"},
+                                               {183, "reveal-first-change"},  {255, "reveal-second-light"},
+                                               {290, "reveal-second-change"}, {322, "reveal-closing-flash"},
+                                               {372, "reveal-stones"},        {470, "reveal-stones-lit"}};
+  int frame = 0;
+  for (auto [at, name] : shots) {
+    Frames(at - frame);
+    frame = at;
+    Shot(name);
+  }
+  while (!screen->gachaFinishBool && frame < 900) Frames(1), ++frame;
+  EXPECT_TRUE(screen->gachaFinishBool);
+  std::vector<int> lights;
+  for (int n : actionSounds)
+    if (n >= ActionSound::GachaLight && n <= ActionSound::GachaLight + 2) lights.push_back(n);
+  EXPECT_EQ(lights, (std::vector<int>{11, 12, 13}));
+}
+
+}  // namespace
+}  // namespace cardfort::testing

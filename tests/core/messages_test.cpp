@@ -85,7 +85,7 @@ TEST_F(Comments, ALaterCommentStopsTheTrackedOneAndGameTimeWaitsWhilePaused) {
 TEST_F(Comments, EndQuietlyWhenTheirTextIsGone) {
   messages.CommentMethod(text, "a long comment", false);
   text->Destroy();
-  Run(30);
+  headless.Frames(30);
   messages.CommentMethod(nullptr, "ignored", false);
   SUCCEED();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/battle_rewards.h"
+
 #include "home/chest_rules.h"
 #include "home/counters.h"
 #include "home/home_fixture.h"
@@ -166,9 +168,9 @@ TEST_F(Sweeps, GiveAtMostThreeStonesAndScaleByTheDateEvents) {
   }
   EXPECT_EQ(most, 3);
 
-  EXPECT_EQ(BattleRewardMultiplier({true, true, false, false}), 2.5f);
-  EXPECT_EQ(ScaleBattleReward(7, 2.5f), 18) << "taken up";
   gm->eventBool = {true, true, false, false};
+  EXPECT_EQ(BattleRewardMultiplier(*gm), 2.5f);
+  EXPECT_EQ(ScaleBattleReward(7, 2.5f), 18) << "taken up";
   SweepResult r = SweepCalculation(*gm);
   EXPECT_EQ(r.exp, 50) << "experience is never scaled";
   EXPECT_EQ(r.coins, ScaleBattleReward(5 * gm->getCoinBoss + 150, 2.5f));

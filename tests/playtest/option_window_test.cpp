@@ -32,6 +32,7 @@ TEST(OptionWindow, ChangesSettingsByTapsAndKeepsThemWhenClosed) {
     driver.Finish();
   }
   Driver again(options);
+  again.Execute("wait 5");
   EXPECT_NE(again.game().Manager().op_autoCardChoice, false)
       << "the choice was stored when the window closed";
 }

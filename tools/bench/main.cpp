@@ -2,7 +2,13 @@
 //
 // save_vs_floor: one save of a late-game record, over the least a save can cost: the same document
 // compressed, sealed, written, synced and renamed, with one backup copy, measured in the same run.
+//
+// battle_logic_ms: the median frame of a heavy battle without its drawing; battle_logic_10x_ratio: the
+// same with ten times the enemies, over it. battle_frame_p99_ms: the 99th percentile of whole frames
+// drawn by the software renderer at 540 × 960. physics_vs_box2d: the yardstick library's time for the
+// battle's bodies, sensors and searches over our physics world's. peak_rss_mb: the run's peak memory.
 
+#include <sys/resource.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -12,11 +18,18 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/battle_bench.h"
+#include "bench/physics_yardstick.h"
 #include "core/gm.h"
 #include "core/save_file_format.h"
 #include "core/save_json.h"
+#include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/storage/atomic_file.h"
+
+namespace cardfort {
+double StartToTitleMs(const std::filesystem::path& assetRoot, const std::filesystem::path& scratch);
+}
 
 namespace {
 
@@ -93,7 +106,7 @@ double Measure(int rounds, F work) {
 
 }  // namespace
 
-int main() {
+int main(int, char** argv) {
   engine::SetLogLevel(engine::LogLevel::Warning);
   auto folder = std::filesystem::temp_directory_path() / fmt::format("cardfort-bench-{}", ::getpid());
   std::filesystem::create_directories(folder);
@@ -133,9 +146,33 @@ int main() {
       engine::WriteFileAtomically(folder / "floor.es3.bk", bytes);
     });
   }
+  const double startMs = StartToTitleMs(engine::Assets::FindRoot(argv[0]), folder);
   std::filesystem::remove_all(folder);
+  fmt::print("start_to_title_ms: {:.1f}\n", startMs);
   fmt::print("save_ms: {:.3f}\n", saveMs);
   fmt::print("save_floor_ms: {:.3f}\n", floorMs);
   fmt::print("save_vs_floor: {:.2f}\n", saveMs / floorMs);
+
+  const auto root = engine::Assets::FindRoot(argv[0]);
+  constexpr int kEnemies = 150, kFrames = 300;
+  const bench::BattleFigures heavy = bench::RunHeavyBattle(root, kEnemies, kFrames);
+  const bench::BattleFigures crowded = bench::RunHeavyBattle(root, 10 * kEnemies, kFrames / 3);
+  fmt::print("battle_live_enemies: {}\nbattle_live_shots: {}\n", heavy.liveEnemies, heavy.liveShots);
+  fmt::print("battle_logic_ms: {:.3f}\n", heavy.logicMedianMs);
+  fmt::print("battle_logic_10x_ratio: {:.2f}\n", crowded.logicMedianMs / heavy.logicMedianMs);
+  fmt::print("battle_frame_p99_ms: {:.3f}\n", heavy.frameP99Ms);
+
+  const bench::PhysicsComparison physics = bench::ComparePhysics();
+  if (std::getenv("CARDFORT_BENCH_DETAIL") != nullptr) {
+    fmt::print("physics_ms: {:.3f}\nbox2d_ms: {:.3f}\n", physics.oursMs, physics.libraryMs);
+    fmt::print("physics_pairs: {} box2d_pairs: {} common: {}\n", physics.oursPairs, physics.libraryPairs,
+               physics.commonPairs);
+    fmt::print("physics_found: {} box2d_found: {}\n", physics.oursFound, physics.libraryFound);
+  }
+  fmt::print("physics_vs_box2d: {:.1f}\n", physics.libraryMs / physics.oursMs);
+
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  fmt::print("peak_rss_mb: {:.1f}\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
   return 0;
 }

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     if (!services.empty()) options.services = services;
     if (!locale.empty()) options.locale = locale;
     if (cli.count("--seed") != 0) options.seed = seed;
+    if (!time.empty()) options.time = time;
     options.debug = debug;
     int w = 0, h = 0;
     if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 4000 || h > 4000) {

@@ -114,6 +114,9 @@ class GachaManager : public CollectionScreen {
   engine::Step GachaFinish();
   engine::Step PrepareScrollResultPool(int required);
   void LightsOff(bool all);
+  // The white burst of a colour change, which then fades by itself; a shake and sparks go with it.
+  void FlashOn();
+  void SparkBurst(engine::Vec2 at, engine::Color colour, int count, float reach);
   void GearStoneInit();
   void LegacyResultItemSet(int tile, int pull);
   void ShowScrollTile(int tile, int pull);
@@ -150,7 +153,10 @@ class GachaManager : public CollectionScreen {
   std::array<engine::Image*, 2> monsterImages_{};
   std::array<engine::Image*, 2> ballets_{};
   std::array<engine::Color, 2> monsterColours_{};
-  std::vector<widgets::StoneTile*> gearStones_;
+  std::vector<engine::Image*> gearStones_;
+  std::vector<engine::Image*> sparks_;
+  int nextSpark_ = 0;
+  float shake_ = 0;
   std::vector<engine::Image*> gearGlows_;
   widgets::GameButton* startButton_ = nullptr;
   widgets::GameButton* skipButton_ = nullptr;
@@ -158,7 +164,7 @@ class GachaManager : public CollectionScreen {
   engine::StepRef gachaCoroutine_;
   std::array<engine::StepRef, 2> monCoroutines_{};
   float lakeLift_ = 0;
-  engine::Fill* flash_ = nullptr;
+  engine::Image* flash_ = nullptr;
 
   // The results.
   engine::Node* resultWindow_ = nullptr;

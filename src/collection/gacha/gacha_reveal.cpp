@@ -26,6 +26,9 @@ constexpr int kBounceFrames = 12;
 constexpr int kSplashFrames = 18;
 constexpr int kAttackFrames = 8;  // the bullet leaves on the attack's fourth picture
 constexpr int kBalletFrames = 7;
+constexpr int kSparks = 24;
+// The rarity whose colour each lake colour shows: plain, Rare, Epic, Legend, O-parts or God.
+constexpr int kLakeRarity[] = {1, 2, 3, 4, 6};
 const char* const kRarityEffects[] = {"StoneEF_Normal", "StoneEF_Good",    "StoneEF_Rare", "StoneEF_Epic",
                                       "StoneEF_Legend", "StoneEF_O-parts", "StoneEF_God"};
 
@@ -79,14 +82,30 @@ void GachaManager::BuildReveal() {
   lake_ = &w.Add<engine::Node>("Lake");
   lake_->anchor = {0, 0};
   lake_->position = kLake;
-  Disc(engine_, *lake_, engine::Color::Hex(0x2a1b3d), kLakeSize + Vec2{24, 18}, "Rim");
-  water_ = &Disc(engine_, *lake_, Water(0), kLakeSize, "Water");
-  waterShine_ = &Disc(engine_, *lake_, engine::Color{1, 1, 1, 0.25f},
-                      {kLakeSize.x * 0.6f, kLakeSize.y * 0.35f}, "Shine");
+  // The painted water covers the whole screen with the lake where the painted shore leaves it: pinned
+  // at the lake's centre, it swells and takes its colour there.
+  water_ = &lake_->Add<engine::Image>(engine_.GetAssets(), "bg/gacha-water", "Water");
+  water_->size = engine_.CanvasSize();
+  water_->pivot = {kLake.x / 540, kLake.y / 960};
+  water_->tint = Water(0);
+  waterShine_ = &Disc(engine_, *lake_, engine::Color{1, 1, 1, 0.18f},
+                      {kLakeSize.x * 0.55f, kLakeSize.y * 0.3f}, "Shine");
   waterShine_->position = {-40, -24};
   target_ = &Disc(engine_, *lake_, engine::Color{1, 1, 1, 0.9f}, {46, 22}, "Target");
   for (int i = 0; i < 3; ++i) {
-    ripples_[i] = &Disc(engine_, *lake_, engine::Color{1, 1, 1, 0}, {40, 16}, "Ripple");
+    ripples_[i] = &lake_->Add<engine::Image>(engine_.GetAssets(), "fx/lake-ripple", "Ripple");
+    ripples_[i]->size = {60, 36};
+    ripples_[i]->tint = {1, 1, 1, 0};
+  }
+  // The columns of light that rise from the lake with each change of its colour.
+  for (int i = 0; i < 2; ++i) {
+    auto& column = w.Add<engine::Image>(engine_.GetAssets(), "fx/light-column", i == 0 ? "Light1" : "Light2");
+    column.anchor = {0, 0};
+    column.pivot = {0.5f, 1};
+    column.position = kLake + Vec2{0, 20};
+    column.size = {150.0f + 60 * i, 620};
+    column.tint = widgets::RarityColor(2 + i).WithAlpha(0.85f);
+    lights_[i] = &column;
   }
   for (int i = 0; i < 2; ++i) {
     auto& holder = w.Add<engine::Node>(fmt::format("Monster{}", i));
@@ -100,31 +119,35 @@ void GachaManager::BuildReveal() {
     image.size = {96, 96};
     image.preserveAspect = true;
     monsterImages_[i] = &image;
-    ballets_[i] = &Disc(engine_, w, engine::Color{1, 1, 1, 1}, {22, 22}, "Ballet");
+    ballets_[i] = &w.Add<engine::Image>(engine_.GetAssets(), "fx/shot-orb", "Ballet");
+    ballets_[i]->size = {30, 30};
     ballets_[i]->anchor = {0, 0};
     ballets_[i]->SetActive(false);
   }
   for (int i = 0; i < kGearStones; ++i) {
-    auto& glow = Disc(engine_, w, engine::Color{1, 1, 1, 0}, {96, 96}, "Glow");
+    auto& glow = w.Add<engine::Image>(engine_.GetAssets(), "fx/stone-glow-0", "Glow");
+    glow.size = {110, 110};
     glow.anchor = {0, 0};
     glow.position = GearStonePlace(i);
     gearGlows_.push_back(&glow);
-    auto& tile = w.Add<widgets::StoneTile>(engine_, fmt::format("GearStone:{}", i), Vec2{62, 62});
-    tile.interactable = false;
-    tile.anchor = {0, 0};
-    tile.position = GearStonePlace(i);
-    gearStones_.push_back(&tile);
+    auto& stone = w.Add<engine::Image>(engine_.GetAssets(), "stone/rarity-0", fmt::format("GearStone:{}", i));
+    stone.size = {64, 64};
+    stone.preserveAspect = true;
+    stone.anchor = {0, 0};
+    stone.position = GearStonePlace(i);
+    gearStones_.push_back(&stone);
   }
-  lights_[0] = &Disc(engine_, w, engine::Color::Hex(0xfff3a0, 0.9f), {120, 120}, "Light1");
-  lights_[1] = &Disc(engine_, w, engine::Color::Hex(0xffd0f0, 0.9f), {150, 150}, "Light2");
-  for (int i = 0; i < 2; ++i) {
-    lights_[i]->anchor = {0, 0};
-    lights_[i]->position = kLake - Vec2{0, 90 + 30 * i};
+  for (int i = 0; i < kSparks; ++i) {
+    auto& spark = w.Add<engine::Image>(engine_.GetAssets(), "fx/sparkle", "Spark");
+    spark.size = {34, 34};
+    spark.anchor = {0, 0};
+    spark.SetActive(false);
+    sparks_.push_back(&spark);
   }
-  auto& flash = w.Add<engine::Fill>(engine::Color{1, 1, 1, 0.75f}, "Flash");
+  auto& flash = w.Add<engine::Image>(engine_.GetAssets(), "fx/flash", "Flash");
   flash.anchor = {0, 0};
-  flash.pivot = {0, 0};
-  flash.size = engine_.CanvasSize();
+  flash.position = kLake;
+  flash.size = {1300, 1300};
   lights_[2] = nullptr;
   flash_ = &flash;
   startButton_ = &ui::AddButton(engine_, w, "G_StartButton", T(CollectionText::RevealStart),
@@ -142,6 +165,12 @@ void GachaManager::LightsOff(bool all) {
     lights_[1]->SetActive(false);
   }
   flash_->SetActive(false);
+}
+
+void GachaManager::FlashOn() {
+  flash_->SetActive(true);
+  flash_->tint = {1, 1, 1, 1};
+  flash_->scale = {0.6f, 0.6f};
 }
 
 void GachaManager::GearStoneInit() {
@@ -162,6 +191,8 @@ void GachaManager::GachaInit() {
   for (auto* m : monsters_) m->position = kParked;
   for (auto* b : ballets_) b->SetActive(false);
   for (auto* r : ripples_) r->tint.a = 0;
+  for (auto* spark : sparks_) spark->SetActive(false);
+  shake_ = 0;
   target_->tint = {1, 1, 1, 0.9f};
   for (auto* b : gachaButtonBOX_) b->SetActive(false);
   chanceInfoWindow_->SetActive(false);
@@ -249,7 +280,7 @@ engine::Step GachaManager::Ripple(int which, int frames) {
   for (int f = 0; f <= frames; ++f) {
     float t = static_cast<float>(f) / static_cast<float>(frames);
     float grow = which == 2 ? 1.4f : 1.0f;
-    ripple->size = Vec2{60 + 320 * t * grow, 24 + 120 * t * grow};
+    ripple->size = Vec2{60 + 340 * t * grow, 36 + 170 * t * grow};
     ripple->tint.a = 0.85f * (1 - t);
     lake_->scale = Vec2{1, 1} * (1 + 0.04f * std::sin(t * 3.14159f) * grow);
     co_await engine::NextFrame();
@@ -292,7 +323,9 @@ engine::Step GachaManager::GachaAnim() {
   co_await splash;
   engine::Step change = WaterChangeColor();
   co_await change;
-  flash_->SetActive(true);
+  FlashOn();
+  shake_ = 0.6f;
+  SparkBurst(kLake, widgets::RarityColor(kLakeRarity[plan.lakeColor]), 12, 220);
   links_.Action(lightSoundNum++);
   co_await engine::Frames(20);
   LightsOff(true);
@@ -307,48 +340,83 @@ engine::Step GachaManager::WaterChangeColor() {
     co_return;
   }
   co_await engine::Frames(30);
+  lights_[0]->tint = widgets::RarityColor(kLakeRarity[plan.lakeColor == 1 ? 1 : 2]).WithAlpha(0.85f);
   lights_[0]->SetActive(true);
   links_.Action(lightSoundNum++);
   co_await engine::Frames(30);
-  flash_->SetActive(true);
+  FlashOn();
+  shake_ = 1;
   co_await engine::Frames(3);
   lakeLift_ = 1;
   water_->tint = Water(plan.lakeColor == 1 ? 1 : 2);
+  SparkBurst(kLake, widgets::RarityColor(kLakeRarity[plan.lakeColor == 1 ? 1 : 2]), 16, 260);
   LightsOff(false);
   co_await engine::Frames(42);
   if (plan.lakeColor <= 2) co_return;
+  lights_[1]->tint = widgets::RarityColor(kLakeRarity[plan.lakeColor]).WithAlpha(0.9f);
   lights_[1]->SetActive(true);
   links_.Action(lightSoundNum++);
   co_await engine::Frames(30);
-  flash_->SetActive(true);
+  FlashOn();
+  shake_ = 1.6f;
   co_await engine::Frames(3);
   lakeLift_ = 1;
   water_->tint = Water(plan.lakeColor);
+  SparkBurst(kLake, widgets::RarityColor(kLakeRarity[plan.lakeColor]), 24, 320);
   LightsOff(false);
   co_await engine::Frames(50);
 }
 
 engine::Step GachaManager::StoneAnim(int slot, int rarity) {
   if (slot < 0 || slot >= static_cast<int>(gearStones_.size())) co_return;
-  widgets::StoneTile& tile = *gearStones_[slot];
-  widgets::StoneTileLook look;
-  look.rarity = std::clamp(rarity, 0, 6);
-  look.part = slot % 6;
-  tile.Show(look);
-  tile.SetActive(true);
-  tile.scale = {0.2f, 0.2f};
-  Run(engine::ScaleTo(&tile, {1, 1}, 0.3f, engine::Ease::OutBack));
-  co_await engine::Frames(10);
+  engine::Image& stone = *gearStones_[slot];
+  int r = std::clamp(rarity, 0, 6);
+  stone.SetPicture(engine_.GetAssets(), fmt::format("stone/rarity-{}", r));
+  stone.SetActive(true);
+  // It falls into its place from above, spinning to rest.
+  Vec2 place = GearStonePlace(slot);
+  stone.position = place - Vec2{0, 90};
+  stone.scale = {0.3f, 0.3f};
+  stone.rotation = -90;
+  stone.tint = {1, 1, 1, 0.4f};
+  Run(engine::MoveTo(&stone, place, 0.3f, engine::Ease::OutBack));
+  Run(engine::ScaleTo(&stone, {1, 1}, 0.3f, engine::Ease::OutBack));
+  Run(engine::FadeTo(&stone, 1, 0.2f, engine::Ease::OutCubic));
+  for (int f = 0; f < 10; ++f) {
+    stone.rotation = -90 * (1 - static_cast<float>(f + 1) / 10);
+    co_await engine::NextFrame();
+  }
   links_.Action(ActionSound::StoneSet);
   co_await engine::Frames(30);
-  // The rarity's light around the stone.
+  // The rarity's light around the stone; from Legend on it bursts.
   engine::Image& glow = *gearGlows_[slot];
-  glow.SetName(kRarityEffects[look.rarity]);
-  glow.tint = widgets::RarityColor(look.rarity).WithAlpha(0.2f + 0.1f * look.rarity);
-  glow.size = Vec2{70, 70} * (1.0f + 0.12f * look.rarity);
+  glow.SetName(kRarityEffects[r]);
+  glow.SetPicture(engine_.GetAssets(), fmt::format("fx/stone-glow-{}", r));
+  glow.tint = {1, 1, 1, 0.55f + 0.07f * r};
+  glow.size = Vec2{90, 90} * (1.0f + 0.1f * r);
+  glow.scale = {0.2f, 0.2f};
   glow.SetActive(true);
-  tile.Flash();
+  Run(engine::ScaleTo(&glow, {1, 1}, 0.25f, engine::Ease::OutBack));
+  stone.scale = {1.3f, 1.3f};
+  Run(engine::ScaleTo(&stone, {1, 1}, 0.25f, engine::Ease::OutCubic));
+  if (r >= Rarity::Legend) SparkBurst(place, widgets::RarityColor(r), 4 + 2 * (r - Rarity::Legend), 90);
   co_await engine::NextFrame();
+}
+
+void GachaManager::SparkBurst(Vec2 at, engine::Color colour, int count, float reach) {
+  for (int i = 0; i < count; ++i) {
+    engine::Image* spark = sparks_[nextSpark_];
+    nextSpark_ = (nextSpark_ + 1) % static_cast<int>(sparks_.size());
+    float angle = 6.2832f * (static_cast<float>(i) + 0.5f * (i % 2)) / static_cast<float>(count);
+    float far = reach * (0.7f + 0.3f * static_cast<float>(i % 3) / 2);
+    spark->SetActive(true);
+    spark->position = at;
+    spark->scale = Vec2{1, 1} * (0.6f + 0.2f * (i % 3));
+    spark->tint = i % 3 == 0 ? engine::Color{1, 1, 1, 1} : colour;
+    Run(engine::MoveTo(spark, at + Vec2{std::cos(angle), std::sin(angle) * 0.7f} * far, 0.6f,
+                       engine::Ease::OutCubic));
+    Run(engine::FadeTo(spark, 0, 0.75f, engine::Ease::InCubic));
+  }
 }
 
 engine::Step GachaManager::GachaMonStart(int k, int frame) {
@@ -386,6 +454,9 @@ engine::Step GachaManager::BalletFlight(int k, bool hit) {
   Vec2 start = monsters_[k]->position + Vec2{0, -20};
   Vec2 end = kLake;
   ballet.position = start;
+  // The shot's picture points to the right: turn it along its flight.
+  Vec2 way = end - start;
+  ballet.rotation = std::atan2(way.y, way.x) * 57.2958f;
   ballet.SetActive(true);
   for (int i = 1; i <= kBalletFrames; ++i) {
     ballet.position = start + (end - start) * (static_cast<float>(i) / kBalletFrames);
@@ -413,14 +484,26 @@ void GachaManager::UpdateReveal(float dt) {
     stars_[i]->tint.a = 0.45f + 0.4f * std::sin(time_ * 2 + i * 1.7f);
   waterShine_->position.x = -40 + 30 * std::sin(time_ * 0.9f);
   lakeLift_ = std::max(0.0f, lakeLift_ - dt * 1.5f);
-  water_->size = kLakeSize * (1 + 0.08f * lakeLift_);
+  // The water breathes, and swells when its colour rises.
+  water_->scale = Vec2{1, 1} * (1 + 0.012f * std::sin(time_ * 2.2f) + 0.06f * lakeLift_);
   for (int i = 0; i < 2; ++i) {
     monsterImages_[i]->position.y = -4 * std::abs(std::sin(time_ * 3 + i * 1.3f));
-    if (lights_[i]->ActiveSelf()) lights_[i]->position.y = kLake.y - 90 - 30 * i - 10 * std::sin(time_ * 4);
+    if (lights_[i]->ActiveSelf()) lights_[i]->scale = {1 + 0.12f * std::sin(time_ * 9 + i), 1};
   }
+  if (flash_->ActiveSelf()) {
+    flash_->tint.a = std::max(0.0f, flash_->tint.a - dt * 2.4f);
+    flash_->scale += Vec2{dt, dt} * 1.6f;
+  }
+  // A short shake that dies away after each colour change.
+  shake_ = std::max(0.0f, shake_ - dt * 3);
+  gachaWindow_->position =
+      shake_ > 0 ? Vec2{std::sin(time_ * 71) * 9 * shake_, std::cos(time_ * 57) * 6 * shake_} : Vec2{0, 0};
   for (size_t i = 0; i < gearGlows_.size(); ++i) {
-    if (gearGlows_[i]->ActiveSelf())
-      gearGlows_[i]->scale = Vec2{1, 1} * (1 + 0.08f * std::sin(time_ * 5 + i));
+    if (gearGlows_[i]->ActiveSelf()) gearGlows_[i]->rotation = time_ * 40 + i * 17;
+  }
+  for (size_t i = 0; i < gearStones_.size(); ++i) {
+    if (gearStones_[i]->ActiveSelf() && gearGlows_[i]->ActiveSelf())
+      gearStones_[i]->position.y = GearStonePlace(static_cast<int>(i)).y - 3 * std::sin(time_ * 2.5f + i);
   }
 }
 

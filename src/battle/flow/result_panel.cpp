@@ -1,0 +1,284 @@
+// The battle's result and its stone detail, and the reward tiles that the menu shares.
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "battle/flow/battle_manager.h"
+#include "battle/flow/battle_view.h"
+#include "battle/flow/battle_view_parts.h"
+#include "core/gm.h"
+#include "engine/assets.h"
+#include "engine/engine.h"
+#include "engine/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "widgets/game_button.h"
+#include "widgets/palette.h"
+#include "widgets/window.h"
+
+namespace cardfort {
+
+using engine::Color;
+using engine::Vec2;
+using widgets::ButtonKind;
+using widgets::GameButton;
+using widgets::TextOf;
+namespace palette = widgets::palette;
+
+namespace {
+
+constexpr Vec2 kFrame{500, 800};
+constexpr float kStarPause = 0.35f;  // between the stars' pops
+constexpr int kStoneRows = 3;
+
+}  // namespace
+
+void FillRewardGrid(engine::Engine& engine, engine::Node& grid, const std::vector<ResultRow>& rows,
+                    int columns, Vec2 cell, const std::string& stoneButtonPrefix) {
+  grid.DestroyChildren();
+  engine::Assets& assets = engine.GetAssets();
+  auto tileLook = widgets::PanelPicture(engine.GetRenderer(), Color::Hex(0x241a3a, 0.9f), 12, 0);
+  int placed = 0;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const ResultRow& row = rows[r];
+    if (!row.shown) continue;
+    const int stone = static_cast<int>(r) - BattleManager::RowStone0;
+    const bool isStone = !stoneButtonPrefix.empty() && stone >= 0 && stone < kStoneRows;
+    engine::Node* tile = nullptr;
+    if (isStone) {
+      auto& button = grid.Add<engine::Button>(stoneButtonPrefix + std::to_string(stone));
+      tile = &button;
+    } else {
+      tile = &grid.Add<engine::Node>("Reward");
+    }
+    tile->size = cell - Vec2{6, 6};
+    auto& back = tile->Add<engine::Panel>(tileLook.texture, tileLook.insets, "Back");
+    back.size = tile->size;
+    if (!row.icon.name.empty() && assets.HasPicture(row.icon.name)) {
+      auto& icon = tile->Add<engine::Image>(assets, row.icon.name, "Icon");
+      icon.size = {cell.y - 18, cell.y - 18};
+      icon.preserveAspect = true;
+      icon.anchor = {0, 0.5f};
+      icon.position = {6 + (cell.y - 18) / 2, 0};
+    }
+    const Color colour = row.eventColour ? palette::kGold : palette::kCream;
+    auto& amount = tile->Add<engine::Label>(row.amount, TextOf(18, colour, engine::Align::End), "Amount");
+    amount.anchor = {1, 0.5f};
+    amount.pivot = {1, 0.5f};
+    amount.position = {-8, 0};
+    amount.size = {cell.x - cell.y - 6, cell.y - 16};
+    const int col = placed % columns, line = placed / columns;
+    tile->anchor = {0.5f, 0};
+    tile->position = {(static_cast<float>(col) - (static_cast<float>(columns) - 1) / 2) * cell.x,
+                      cell.y / 2 + static_cast<float>(line) * cell.y};
+    ++placed;
+  }
+}
+
+ResultPanel::ResultPanel(engine::Engine& engine, BattleView& view)
+    : Node("Result"), engine_(engine), view_(view) {
+  order = 70;
+  engine::Assets& assets = engine.GetAssets();
+  auto& dim = Add<engine::Blocker>(Color::Hex(0x120c20, 0.7f), "Dim");
+  dim.size = {2000, 2000};
+  dim_ = &dim;
+  frame_ = &Add<engine::Node>("Frame");
+  frame_->size = kFrame;
+  auto look = widgets::PanelPicture(engine.GetRenderer(), palette::kPanel, 22, 6);
+  auto& back = frame_->Add<engine::Panel>(look.texture, look.insets, "Back");
+  back.size = kFrame;
+
+  ribbon_ = &frame_->Add<engine::Panel>(assets, "ui/ribbon", engine::Insets{200, 0, 200, 0}, "Ribbon");
+  ribbon_->size = {420, 92};
+  ribbon_->anchor = {0.5f, 0};
+  ribbon_->position = {0, 10};
+  engine::TextStyle titleStyle = TextOf(34, Color::Hex(0xffe27a));
+  titleStyle.outlineWidth = 4;
+  title_ = &ribbon_->Add<engine::Label>("", titleStyle, "Title");
+  title_->size = {290, 56};
+  title_->position = {0, -6};
+
+  for (int i = 0; i < 3; ++i) {
+    stars_[i] = &frame_->Add<engine::Image>(assets, "ui/star-off", "Star");
+    const float big = i == 1 ? 74.0f : 60.0f;
+    stars_[i]->size = {big, big};
+    stars_[i]->anchor = {0.5f, 0};
+    stars_[i]->position = {90.0f * static_cast<float>(i - 1), i == 1 ? 128.0f : 140.0f};
+  }
+
+  rewardsTitle_ = &frame_->Add<engine::Label>("", TextOf(20, palette::kGold), "RewardsTitle");
+  rewardsTitle_->anchor = {0.5f, 0};
+  rewardsTitle_->position = {0, 196};
+  rewardsTitle_->size = {400, 28};
+  rewards_ = &frame_->Add<engine::Node>("Rewards");
+  rewards_->anchor = {0.5f, 0};
+  rewards_->pivot = {0.5f, 0};
+  rewards_->position = {0, 212};
+  rewards_->size = {460, 200};
+
+  damageTitle_ = &frame_->Add<engine::Label>("", TextOf(20, palette::kGold), "DamageTitle");
+  damageTitle_->anchor = {0.5f, 0};
+  damageTitle_->size = {400, 28};
+  damage_ = &frame_->Add<engine::Node>("Damage");
+  damage_->anchor = {0.5f, 0};
+  damage_->pivot = {0.5f, 0};
+  damage_->size = {460, 200};
+
+  reborn_ = &frame_->Add<GameButton>(engine, "GameOverReborn", "", ButtonKind::Gold, Vec2{300, 62}, 22);
+  double_ = &frame_->Add<GameButton>(engine, "Button_AdRewardReGet", "", ButtonKind::Gold, Vec2{300, 62}, 22);
+  reBattle_ = &frame_->Add<GameButton>(engine, "ReBattleButton", "", ButtonKind::Blue, Vec2{210, 58}, 20);
+  home_ = &frame_->Add<GameButton>(engine, "Scene_ToHomeScene", "", ButtonKind::Violet, Vec2{210, 58}, 20);
+  for (GameButton* b : {reborn_, double_, reBattle_, home_}) b->anchor = {0.5f, 1};
+
+  stoneWindow_ = &Add<widgets::Window>(engine, "StoneDetail", "", Vec2{420, 360});
+  stoneWindow_->closeOnOutsideTap = true;
+  stonePicture_ = &stoneWindow_->Body().Add<engine::Image>(assets, "stone/rod", "Stone");
+  stonePicture_->anchor = {0.5f, 0};
+  stonePicture_->size = {96, 96};
+  stonePicture_->position = {0, 56};
+  stoneText_ =
+      &stoneWindow_->Body().Add<engine::Label>("", TextOf(17, palette::kCream, engine::Align::Start), "Text");
+  stoneText_->anchor = {0.5f, 0};
+  stoneText_->pivot = {0.5f, 0};
+  stoneText_->position = {0, 112};
+  stoneText_->size = {360, 150};
+  SetActive(false);
+}
+
+void ResultPanel::Bind(BattleManager& battle) {
+  battle_ = &battle;
+  reborn_->onClick = [this] { battle_->GameOverReborn(); };
+  double_->onClick = [this] { battle_->Button_AdRewardReGet(); };
+  reBattle_->onClick = [this] { battle_->ReBattleButton(); };
+  home_->onClick = [this] {
+    // An event stage goes back to the events; a normal stage and the tutorial to the home.
+    if (battle_->battleMode == 1 && !battle_->eventBool)
+      battle_->Scene_ToEventScene();
+    else
+      battle_->Scene_ToHomeScene();
+  };
+}
+
+void ResultPanel::Show(bool shown, const ResultView& view) {
+  if (!shown) {
+    SetActive(false);
+    return;
+  }
+  const bool fresh = !ActiveSelf();
+  SetActive(true);
+  title_->SetText(view.title);
+  rewardsTitle_->SetText(view_.Text(BattleViewText::LootSoFar));
+  FillRewardGrid(engine_, *rewards_, view.rewards, 4, Vec2{114, 58}, "StoneDetailOpenButton:");
+  int rewardCount = 0;
+  for (const auto& r : view.rewards) rewardCount += r.shown ? 1 : 0;
+  const float rewardsBottom = 218 + 58.0f * static_cast<float>(std::max(1, (rewardCount + 3) / 4));
+
+  // Damage rows: each unit's icon, its total and a bar against the best one.
+  damageTitle_->SetText(view_.Text(BattleViewText::Damage));
+  damageTitle_->position = {0, rewardsBottom + 18};
+  damage_->position = {0, rewardsBottom + 36};
+  damage_->DestroyChildren();
+  double best = 1;
+  for (const auto& row : view.damage)
+    if (row.shown) best = std::max(best, std::atof(row.amount.c_str()));
+  engine::Assets& assets = engine_.GetAssets();
+  auto trough = widgets::PanelPicture(engine_.GetRenderer(), Color::Hex(0x1c1430), 8, 0);
+  auto bar = widgets::PanelPicture(engine_.GetRenderer(), palette::kRed, 7, 0);
+  int placed = 0;
+  for (const auto& row : view.damage) {
+    if (!row.shown) continue;
+    auto& line = damage_->Add<engine::Node>("DamageRow");
+    line.anchor = {0.5f, 0};
+    line.size = {216, 42};
+    line.position = {placed % 2 == 0 ? -112.0f : 112.0f, 21 + 44.0f * static_cast<float>(placed / 2)};
+    if (!row.icon.name.empty() && assets.HasPicture(row.icon.name)) {
+      auto& icon = line.Add<engine::Image>(assets, row.icon.name, "Icon");
+      icon.size = {40, 40};
+      icon.preserveAspect = true;
+      icon.position = {-86, 0};
+    }
+    auto& back = line.Add<engine::Panel>(trough.texture, trough.insets, "Trough");
+    back.size = {162, 16};
+    back.position = {22, 10};
+    const float share = static_cast<float>(std::atof(row.amount.c_str()) / best);
+    auto& fill = back.Add<engine::Panel>(bar.texture, bar.insets, "Fill");
+    fill.anchor = {0, 0.5f};
+    fill.pivot = {0, 0.5f};
+    fill.size = {std::max(14.0f, 160 * share), 14};
+    fill.position = {1, 0};
+    auto& amount =
+        line.Add<engine::Label>(row.amount, TextOf(16, palette::kCream, engine::Align::End), "Amount");
+    amount.size = {160, 22};
+    amount.position = {22, -9};
+    ++placed;
+  }
+
+  // The ways on, from the bottom up.
+  const bool won = view.showStars;
+  reborn_->SetActive(view.reborn);
+  reborn_->SetText(view.rebornText);
+  double_->SetActive(view.doubled);
+  double_->SetText(view.doubleText);
+  reBattle_->SetActive(view.reBattle);
+  reBattle_->SetText(view_.Text(BattleViewText::ReBattle) + " " + view.reBattleText);
+  home_->SetText(view_.Text(BattleViewText::Home));
+  const bool pair = view.reBattle;
+  home_->position = {pair ? 112.0f : 0.0f, -22};
+  reBattle_->position = {-112, -22};
+  reborn_->position = {0, -100};
+  double_->position = {0, -100};
+
+  for (int i = 0; i < 3; ++i) {
+    stars_[i]->SetActive(won);
+    stars_[i]->SetPicture(assets, "ui/star-off");
+  }
+  if (fresh) {
+    age_ = 0;
+    starsShown_ = 0;
+    Run(engine::PopIn(frame_));
+  } else {
+    starsShown_ = std::min(starsShown_, view.stars);
+    for (int i = 0; i < starsShown_; ++i) stars_[i]->SetPicture(assets, "ui/star-on");
+  }
+  // The stars earned light up one by one in Update.
+  starsEarned_ = won ? view.stars : 0;
+}
+
+void ResultPanel::Update(float /*dt*/) {
+  age_ += static_cast<float>(engine_.Time().dt);
+  const int due = std::min(starsEarned_, static_cast<int>((age_ - 0.3f) / kStarPause) + 1);
+  while (starsShown_ < due && starsShown_ < 3) {
+    engine::Image* star = stars_[starsShown_];
+    star->SetPicture(engine_.GetAssets(), "ui/star-on");
+    star->scale = {1.6f, 1.6f};
+    ++starsShown_;
+  }
+  for (engine::Image* star : stars_) {
+    if (star->scale.x > 1) {
+      const float s = std::max(1.0f, star->scale.x - static_cast<float>(engine_.Time().dt) * 3);
+      star->scale = {s, s};
+    }
+  }
+  // The main action breathes so the eye finds it.
+  const float pulse = 1 + 0.03f * std::sin(age_ * 4);
+  for (GameButton* b : {reborn_, double_}) b->scale = {pulse, pulse};
+}
+
+void ResultPanel::ShowStone(int stoneId) {
+  if (battle_ == nullptr) return;
+  GM& gm = battle_->gm();
+  const int part = stone_id::PartOf(stoneId);
+  constexpr const char* kParts[] = {"rod", "hand", "ring", "hood", "mantle", "boots"};
+  stonePicture_->SetPicture(engine_.GetAssets(),
+                            fmt::format("stone/{}", kParts[std::clamp(part, 0, Part::Count - 1)]));
+  stoneWindow_->SetTitle(gm.ReturnRareNameSTR_fromID(stoneId) + " " + gm.ReturnPartsNameSTR(part));
+  std::string text = gm.StoneExists(stoneId) ? gm.ReturnStoneDescriptionSTR(stoneId) : std::string();
+  const std::string monster = gm.ReturnMonNameSTR_fromID(stoneId);
+  if (!monster.empty()) text = monster + "\n" + text;
+  stoneText_->SetText(text);
+  stoneWindow_->Open();
+}
+
+}  // namespace cardfort

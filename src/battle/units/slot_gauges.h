@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/geometry.h"
+#include "engine/node.h"
+
+namespace cardfort::engine {
+class Label;
+}
+
+namespace cardfort {
+
+// A thin bar in world units: a dark back and a fill that shows a share from 0 to 1.
+class UnitGauge : public engine::Node {
+ public:
+  UnitGauge(engine::Vec2 size, engine::Color fill, std::string name);
+  void SetValue(float value);
+  float Value() const { return value_; }
+  engine::Color fill;
+  void Draw(engine::DrawState& state) override;
+
+ private:
+  float value_ = 1;
+};
+
+// A unit's gauges below it: the HP bar, the attack gauge and the level, with the power, speed and shield
+// icons beside them. It keeps its rest place and shakes around it when the unit is hit.
+class SlotGauges : public engine::Node {
+ public:
+  explicit SlotGauges(bool withHp);
+
+  UnitGauge* hpSlider = nullptr;
+  UnitGauge* attackSlider = nullptr;
+  engine::Node* levelText = nullptr;
+  std::array<engine::Node*, 3> buffIconBOX{};
+
+  void SetLevel(int level);
+  void SetPosition(engine::Vec2 rest);
+  void StartShake(float seconds, float strength, float vibrato);
+  void Update(float dt) override;
+
+ private:
+  engine::Vec2 rest_{0, 0};
+  float shakeLeft_ = 0, shakeStrength_ = 0, shakeTime_ = 0;
+};
+
+}  // namespace cardfort

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "battle/units/ballet.h"
+#include "battle/units/boss_chest.h"
+#include "battle/units/slot_gauges.h"
+#include "battle/units/unit_figure.h"
+#include "battle/units/unit_scene.h"
+
+namespace cardfort::testing {
+namespace {
+
+constexpr int kSwordsman = 0;
+constexpr int kHokko = 0;
+constexpr float kSpeedStep = 1.3f;  // time scale of one speed step
+
+class UnitSceneTest : public UnitScene {
+ protected:
+  // A plain enemy kind with this many hit points, standing where it is put.
+  Enemy& Target(engine::Vec2 at, std::int64_t hp = 100000) {
+    gm->db.ED[kSwordsman].enemyHP = hp;
+    gm->db.ED[kSwordsman].enemyPower = 1;
+    Enemy& enemy = Release(kSwordsman, at);
+    enemy.speed = 0;
+    enemy.direction = {0, 0};
+    return enemy;
+  }
+};
+
+// The fastest shot, fired from across the field, must not tunnel through its target at any speed
+// step, the debug steps included: the physics sweeps it.
+TEST_F(UnitSceneTest, AShotHitsItsEnemyAtEverySpeedStep) {
+  for (int step = 1; step <= 20; ++step) {
+    SCOPED_TRACE(step);
+    Enemy& enemy = Target({0.4f, 4});
+    auto& shot = world->Add<Ballet>(h.assets, ShotTemplateFor("monsterShot/00"));
+    h.Frames(1);
+    const engine::Vec2 from{-0.4f, -4};
+    shot.SetActive(true);
+    shot.Ballet_00_F(50, from, enemy.position - from, 0);
+    Play(2.0, step * kSpeedStep);
+    EXPECT_LT(enemy.hp, enemy.hpMax);
+    EXPECT_FALSE(shot.ActiveSelf()) << "a shot that hit parks itself";
+    enemy.Destroy();
+    shot.Destroy();
+    h.Frames(1);
+  }
+}
+
+// Each status holds or pushes the enemy for its time, shows its tint and lets it walk on afterwards.
+struct StatusCase {
+  const char* name;
+  int badType;
+  bool holds;     // the enemy stands still while it lasts
+  bool tinted;    // the enemy shows a colour while it lasts
+  bool pushedUp;  // it is knocked back up the field
+  float value;    // the status value: seconds, or the knock-back's strength
+};
+const StatusCase kStatuses[] = {
+    {"faint", BadStatus::Faint, true, true, false, 1},
+    {"burn", BadStatus::Burn, false, true, false, 3.5f},  // it burns a share of its life every 3 s
+    {"paralysis", BadStatus::Paralysis, true, true, false, 1},
+    {"freeze", BadStatus::Freeze, true, true, false, 1},
+    {"knock-back", BadStatus::KnockBack, false, false, true, 1},
+};
+
+class EnemyStatus : public UnitSceneTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(EnemyStatus, TakesHoldTintAndEnds) {
+  const StatusCase& c = GetParam();
+  gm->db.ED[kSwordsman].enemyHP = 100000;
+  Enemy& enemy = Release(kSwordsman, {0, 3});
+  Play(0.5);
+  const engine::Vec2 before = enemy.position;
+  const engine::Color plain = enemy.Figure().Pieces().front()->tint;
+  EXPECT_GT(enemy.EnemyDamageRcv(10, c.badType, c.value), 0);
+  Play(0.4);
+  const engine::Vec2 during = enemy.position;
+  const engine::Color shown = enemy.Figure().Pieces().front()->tint;
+  if (c.holds) {
+    EXPECT_NEAR(during.y, before.y, 0.02f);
+  }
+  if (c.pushedUp) {
+    EXPECT_GT(during.y, before.y);
+  }
+  if (c.tinted) {
+    EXPECT_FALSE(shown == plain) << "no status colour";
+  }
+  if (c.badType == BadStatus::Burn) {
+    Play(3);
+    EXPECT_EQ(enemy.hp, enemy.hpMax - 10 - enemy.hpMax / 20) << "the burn does not tick";
+  }
+  Play(c.value + 0.5);
+  EXPECT_TRUE(enemy.Figure().Pieces().front()->tint == plain) << "the colour stays";
+  const engine::Vec2 after = enemy.position;
+  Play(0.5);
+  EXPECT_LT(enemy.position.y, after.y - 0.05f) << "it does not walk on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, EnemyStatus, ::testing::ValuesIn(kStatuses), [](const auto& info) {
+  std::string name = info.param.name;
+  std::erase(name, '-');
+  return name;
+});
+
+// A boss that is struck again while it dies pops its chest and reports its death once.
+TEST_F(UnitSceneTest, ABossDeathPopsItsChestOnce) {
+  gm->db.ED[kSwordsman].enemyHP = 100;
+  Enemy* boss = units->CreateBoss(gm->db.ED[kSwordsman].prefab, 0, {2100, 200});
+  units->BossEnter(*boss);
+  ASSERT_NE(boss->hpSlider, nullptr);
+  EXPECT_TRUE(boss->hpSlider->ActiveInHierarchy()) << "the boss enters without its bar";
+  Play(0.5);
+  boss->EnemyDamageRcv(boss->hp + 1);
+  boss->EnemyDamageRcv(boss->hp + 1);
+  Play(0.3);
+  ASSERT_NE(boss->bossChestObj, nullptr);
+  EXPECT_TRUE(boss->bossChestObj->ActiveInHierarchy()) << "no chest under the falling boss";
+  Shot("boss-chest");
+  boss->EnemyDamageRcv(1000);
+  Play(6);
+  EXPECT_EQ(board.killedBosses, std::vector<int>{boss->bossChestRank});
+  EXPECT_FALSE(boss->ActiveSelf());
+  EXPECT_FALSE(boss->hpSlider->ActiveSelf());
+}
+
+// A monster in reach of an enemy winds up, fires and hurts it, and its gauges stand below it.
+TEST_F(UnitSceneTest, AMonsterFindsFiresAndHurtsAnEnemy) {
+  MonsterDB& record = gm->db.MD[kHokko];
+  record.monHP = 500;
+  record.monPower_N = record.monPower_F = 40;
+  record.attackSpeed = 1;
+  record.rebornSpeed = 5;
+  record.cycleSuu = record.attackSuu = 1;
+  Monster& hokko = Place(kHokko, 0, {0, -3});
+  units->RefreshMonster(hokko);
+  Enemy& enemy = Target({0.5f, 0.5f});
+  Play(3);
+  Shot("monster-fires");
+  EXPECT_LT(enemy.hp, enemy.hpMax);
+  EXPECT_GT(record.sumDamage, 0);
+  ASSERT_NE(hokko.hpSliderObj, nullptr);
+  EXPECT_LT(hokko.hpSliderObj->position.y, hokko.position.y);
+}
+
+}  // namespace
+}  // namespace cardfort::testing
+
+namespace cardfort::testing {
+namespace {
+
+// A record whose volley is empty (no shots or no cycles) grows no pool; its skills send nothing
+// rather than reaching past the pool.
+class EmptyVolley : public UnitScene, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EmptyVolley, FiresNothingAndKeepsRunning) {
+  MonsterDB& record = gm->db.MD[static_cast<std::size_t>(GetParam())];
+  record.monHP = 500;
+  record.monPower_N = record.monPower_F = 40;
+  record.attackSpeed = 1;
+  record.cycleSuu = 0;
+  record.attackSuu = 0;
+  record.monLevel = 30;
+  Monster& unit = Place(GetParam(), 0, {0, -3});
+  units->RefreshMonster(unit);
+  gm->db.ED[0].enemyHP = 100000;
+  Enemy& enemy = Release(0, {0.3f, -1});
+  enemy.speed = 0;
+  Play(4);
+  EXPECT_TRUE(unit.balletList.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(MiniDraSockgonGolem, EmptyVolley, ::testing::Values(2, 3, 5));
+
+}  // namespace
+}  // namespace cardfort::testing
