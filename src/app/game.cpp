@@ -100,6 +100,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
 }
 
 Game::~Game() {
+  HomeScene::Wire() = {};
   if (gm_) gm_->optionWindow = nullptr;
   optionWindow_.reset();
   engine_.reset();
@@ -229,6 +230,17 @@ void Game::RegisterScenes() {
   };
   engine_->Scenes().Register(HomeScene::kName,
                              [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
+  HomeScene::Wire().setup = [this] {
+    HomeManager::Setup setup;
+    auto page = [this](const char* name) {
+      auto it = config_.pages.find(name);
+      return it == config_.pages.end() ? std::string() : it->second;
+    };
+    setup.pages = {page("privacyPolicy"), page("termsOfUse"), page("storePage"), page("communityInvite")};
+    setup.codes.progressCode = config_.progressCode;
+    setup.codes.giftCode = config_.giftCode;
+    return setup;
+  };
   engine_->Scenes().Register(BattleScene::kName,
                              [](engine::Engine& e) { return std::make_unique<BattleScene>(e); });
   engine_->Scenes().Register(EventScene::kName,

@@ -71,7 +71,7 @@ Step HomeManager::LoginStampShow(int stamp) {
   Run(FadeTo(loginStamp_Push, 1, 0.1f, Ease::OutCubic));
   Step press = ScaleTo(loginStamp_Push, {1, 1}, 0.1f, Ease::InCubic);
   co_await press;
-  PlayAction(ActionSound::Stamp);
+  PlayAction(HomeActionSound::Stamp);
   target->SetActive(true);
   target->scale = {1.3f, 1.3f};
   Run(ScaleTo(target, {1, 1}, 0.2f, Ease::OutBack));
