@@ -22,10 +22,13 @@ CloudSaveWindow::CloudSaveWindow(engine::Engine& engine, GM& gm, FirestoreManage
     : Node("CloudSaveWindow"), engine_(engine), gm_(gm), fb_(fb), cloud_(cloud), texts_(texts) {
   BuildView();
   cloud_.window = this;
+  cloudAlive_ = cloud_.AliveToken();
 }
 
 CloudSaveWindow::~CloudSaveWindow() {
-  if (cloud_.window == this) cloud_.window = nullptr;
+  // At shutdown the cloud save may be gone first: its objects are freed in the order they were made.
+  auto alive = cloudAlive_.lock();
+  if (alive && *alive && cloud_.window == this) cloud_.window = nullptr;
 }
 
 std::string CloudSaveWindow::Line(int n) const {

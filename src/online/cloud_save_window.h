@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <array>
 #include <functional>
 #include <string>
@@ -108,6 +110,7 @@ class CloudSaveWindow : public engine::Node, public CloudSaveWindowHooks {
   GM& gm_;
   FirestoreManager& fb_;
   CloudSave& cloud_;
+  std::weak_ptr<bool> cloudAlive_;
   const SceneTexts& texts_;
 };
 
