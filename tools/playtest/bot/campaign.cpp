@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <iostream>
 #include <regex>
 
 namespace cardfort::bot {
@@ -138,7 +139,8 @@ void Campaign::PlayBattle(int day, int stage) {
         stage = row.stage;
         nlohmann::json record = player_.Record();
         row.playerLevel = record.value("playerLevelSD", 0);
-        for (int level : record["monLevelBOX_SD"]) row.monsterLevels += std::max(level, 1);
+        for (int k = 0; k < kMonsterKinds; ++k)
+          row.monsterLevels += std::max(record["monLevelBOX_SD"].at(k).get<int>(), 1);
         if (row.won) {
           const auto& stars = record["finishStageStarBOX"];
           row.stars = std::clamp(stars.at(stage % 5).get<int>(), 1, 3);
@@ -194,7 +196,14 @@ bool Campaign::StartBattle() {
       player_.Tap("Button_AdChargeWatch");
     } else if (screen.Has("Button_EnergyCharge")) {
       player_.Tap("Button_EnergyCharge");
+    } else if (screen.Has("Button_AdChargeOpen") && !chargesUsed_) {
+      // The home's free charges: open their window, then take one.
+      chargesUsed_ = !player_.Tap("Button_AdChargeOpen");
+      player_.Wait(20);
+      if (!player_.Look().Has("Button_AdChargeWatch")) chargesUsed_ = true;
+      continue;
     } else {
+      Complain("no energy");
       while (player_.Look().Has("Close")) player_.Tap("Close");
       return false;
     }
@@ -242,6 +251,15 @@ void Campaign::Upgrade() {
   ReachHome();
 }
 
+// Says on the error stream what stopped the day, with the controls on screen.
+void Campaign::Complain(const std::string& what) {
+  Screen screen = player_.Look();
+  std::string names;
+  for (const auto& b : screen.buttons) names += " " + b;
+  std::cerr << "cardfort-bot: day " << day_ + 1 << ": " << what << " (" << screen.scene << ":" << names
+            << ")\n";
+}
+
 // The first stage without three stars, or the next new stage.
 int Campaign::NextStage() const {
   for (int s = 1; s <= result_.highestWon; ++s)
@@ -256,11 +274,16 @@ CampaignResult Campaign::Run() {
   for (day_ = 0; day_ < options_.days; ++day_) {
     player_.SetClock(DayTime(day_));
     player_.Wait(30);
+    chargesUsed_ = false;
     ReachHome();
     for (int battle = 0; battle < options_.battlesPerDay; ++battle) {
       if (options_.upgrade) Upgrade();
       int stage = NextStage();
-      if (!SelectStage(stage) || !StartBattle()) break;
+      if (!SelectStage(stage)) {
+        Complain("cannot choose stage " + std::to_string(stage));
+        break;
+      }
+      if (!StartBattle()) break;
       PlayBattle(day_, stage);
       ReachHome();
       if (std::all_of(result_.bestStars.begin() + 1, result_.bestStars.end(), [](int s) { return s == 3; })) {

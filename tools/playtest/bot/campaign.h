@@ -50,12 +50,14 @@ class Campaign {
   void Upgrade();
   int UpgradeRound(int tab, const std::string& selectPrefix, int count, const std::string& upgrade);
   int NextStage() const;
+  void Complain(const std::string& what);
   std::string DayTime(int day) const;
 
   Player& player_;
   CampaignOptions options_;
   CampaignResult result_;
   int day_ = 0;
+  bool chargesUsed_ = false;  // the free charges are spent for today
 };
 
 }  // namespace cardfort::bot
