@@ -260,11 +260,19 @@ void Campaign::Complain(const std::string& what) {
             << ")\n";
 }
 
-// The first stage without three stars, or the next new stage.
+// The next new stage; after two defeats there in a row, a won stage short of three stars, whose
+// loot and stars the player takes while the army grows.
 int Campaign::NextStage() const {
-  for (int s = 1; s <= result_.highestWon; ++s)
-    if (result_.bestStars[s] < 3) return s;
-  return std::min(result_.highestWon + 1, options_.lastStage);
+  if (frontierLosses_ >= 2) {
+    for (int s = 1; s <= result_.highestWon; ++s)
+      if (result_.bestStars[s] < 3) return s;
+  }
+  int next = std::min(result_.highestWon + 1, options_.lastStage);
+  if (result_.bestStars[next] == 3) {
+    for (int s = 1; s <= options_.lastStage; ++s)
+      if (result_.bestStars[s] < 3) return s;
+  }
+  return next;
 }
 
 CampaignResult Campaign::Run() {
@@ -286,6 +294,10 @@ CampaignResult Campaign::Run() {
       if (!StartBattle()) break;
       PlayBattle(day_, stage);
       ReachHome();
+      if (!result_.battles.empty()) {
+        const BattleRow& last = result_.battles.back();
+        frontierLosses_ = !last.won && last.stage > result_.highestWon ? frontierLosses_ + 1 : 0;
+      }
       if (std::all_of(result_.bestStars.begin() + 1, result_.bestStars.end(), [](int s) { return s == 3; })) {
         result_.dayAllThreeStars = day_ + 1;
         return result_;

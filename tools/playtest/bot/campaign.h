@@ -57,7 +57,8 @@ class Campaign {
   CampaignOptions options_;
   CampaignResult result_;
   int day_ = 0;
-  bool chargesUsed_ = false;  // the free charges are spent for today
+  bool chargesUsed_ = false;
+  int frontierLosses_ = 0;  // defeats in a row at the next new stage  // the free charges are spent for today
 };
 
 }  // namespace cardfort::bot
