@@ -1,0 +1,316 @@
+#include "playtest/bot/campaign.h"
+
+#include <algorithm>
+#include <array>
+#include <ctime>
+#include <iostream>
+#include <regex>
+
+namespace cardfort::bot {
+namespace {
+
+// Controls that move the game on without a choice to make, in the order a player would take them:
+// the first-run windows, story skips, tutorial pop-ups and windows that only close.
+constexpr std::array kAdvanceControls = {
+    "TapStartButton",    "LanguageWindowOK", "TermWindowOK",        "NameOK", "skipChapterOpen",
+    "skipChapterButton", "eventPopRestart",  "B_BattleStartButton", "OK",     "Close",
+};
+
+constexpr int kHomeTab = 2, kEquipTab = 1, kMonstersTab = 3;
+constexpr int kMonsterKinds = 12, kEquipParts = 6;
+constexpr int kLookEvery = 15;  // frames between looks while a battle runs
+constexpr int kBattleFrames = 30 * 60 * 20;
+
+std::vector<std::string> LevelTexts(const Screen& screen) {
+  std::vector<std::string> out;
+  for (const auto& t : screen.texts)
+    if (t.find("Lv") != std::string::npos) out.push_back(t);
+  return out;
+}
+
+int StageShown(const Screen& screen) {
+  static const std::regex kStage(R"(^Stage (\d+)\s*$)");
+  std::smatch m;
+  for (const auto& t : screen.texts)
+    if (std::regex_match(t, m, kStage)) return std::stoi(m[1]);
+  return -1;
+}
+
+int SpeedShown(const Screen& screen) {
+  for (const auto& t : screen.texts)
+    if (t.rfind("×", 0) == 0) return std::atoi(t.c_str() + std::string("×").size());
+  return 0;
+}
+
+// How much a player values a card, from the words on its face: a new monster first, then damage,
+// then speed, then staying power. Cards the bot cannot read score in the middle.
+struct CardWord {
+  const char* word;
+  int score;
+};
+constexpr CardWord kCardWords[] = {
+    {"joins", 9},    {"Power +", 6}, {"Strikes", 6}, {"volleys", 6}, {"Training", 5},
+    {"interval", 4}, {"range", 3},   {"pierce", 3},  {"HP +", 2},    {"lasts", 1},
+};
+
+int CardScore(const std::vector<std::string>& face) {
+  int best = 3;
+  for (const auto& text : face)
+    for (const auto& [word, score] : kCardWords)
+      if (text.find(word) != std::string::npos) best = std::max(best, score);
+  return best;
+}
+
+std::string PickCard(const Screen& screen) {
+  std::string pick = "B_SelectCardButton:0";
+  int best = -1;
+  for (const auto& name : screen.buttons) {
+    if (name.rfind("B_SelectCardButton:", 0) != 0) continue;
+    int score = CardScore(screen.TextsOn(name));
+    if (score > best) best = score, pick = name;
+  }
+  return pick;
+}
+
+}  // namespace
+
+Campaign::Campaign(Player& player, CampaignOptions options) : player_(player), options_(std::move(options)) {
+  result_.bestStars.assign(options_.lastStage + 1, 0);
+}
+
+std::string Campaign::DayTime(int day) const {
+  std::tm tm{};
+  strptime(options_.startTime.c_str(), "%Y-%m-%dT%H:%M:%SZ", &tm);
+  std::time_t t = timegm(&tm) + static_cast<std::time_t>(day) * 86400;
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&t));
+  return text;
+}
+
+// Taps the first control that moves the game on; false when there is none.
+bool Campaign::Advance(const Screen& screen) {
+  if (screen.Has("firstInputField") && !screen.Has("NameOK")) {
+    player_.Tap("firstInputField");
+    return true;
+  }
+  if (screen.Has("firstInputField") && screen.Has("NameOK")) {
+    player_.Tap("firstInputField");
+    player_.Wait(1);
+  }
+  for (const char* name : kAdvanceControls) {
+    if (screen.Has(name)) return player_.Tap(name);
+  }
+  return false;
+}
+
+// From wherever the game stands to the home screen with its battle button free, playing through any
+// tutorial battle that the story sends the player to.
+void Campaign::ReachHome() {
+  for (int guard = 0; guard < 2000; ++guard) {
+    Screen screen = player_.Look();
+    if (screen.scene == "HomeScene" && screen.Has("Button_BattleStart")) return;
+    if (screen.scene == "BattleScene") {
+      PlayBattle(day_, -1);
+      continue;
+    }
+    if (screen.Has("firstInputField") && screen.Has("NameOK")) {
+      player_.Tap("firstInputField");
+      player_.Type("Bot");
+      player_.Tap("NameOK");
+      continue;
+    }
+    if (!Advance(screen)) player_.Wait(10);
+  }
+  throw std::runtime_error("the home screen never came");
+}
+
+// Plays the battle on screen to its end and goes home; stage −1 is a battle the story started.
+void Campaign::PlayBattle(int day, int stage) {
+  BattleRow row;
+  row.day = day;
+  row.stage = stage;
+  bool speedSet = false;
+  for (int frames = 0; frames < kBattleFrames; frames += kLookEvery) {
+    Screen screen = player_.Look();
+    if (screen.scene != "BattleScene") return;
+    if (screen.Has("Scene_ToHomeScene")) {
+      row.won = !screen.Has("GameOverReborn");
+      if (row.stage > 0) {
+        stage = row.stage;
+        nlohmann::json record = player_.Record();
+        row.playerLevel = record.value("playerLevelSD", 0);
+        for (int k = 0; k < kMonsterKinds; ++k)
+          row.monsterLevels += std::max(record["monLevelBOX_SD"].at(k).get<int>(), 1);
+        if (row.won) {
+          const auto& stars = record["finishStageStarBOX"];
+          row.stars = std::clamp(stars.at(stage % 5).get<int>(), 1, 3);
+          result_.bestStars[stage] = std::max(result_.bestStars[stage], row.stars);
+          result_.highestWon = std::max(result_.highestWon, stage);
+          if (day == 0) result_.highestOnFirstDay = std::max(result_.highestOnFirstDay, stage);
+        }
+        result_.battles.push_back(row);
+      }
+      player_.Tap("Scene_ToHomeScene");
+      player_.Until("HomeScene", 600);
+      return;
+    }
+    if (row.stage < 0) row.stage = StageShown(screen);
+    if (screen.WithPrefix("B_SelectCardButton:")) {
+      player_.Tap(PickCard(screen));
+      continue;
+    }
+    if (!speedSet && screen.Has("T_TimeScaleChangeButton") && !screen.Has("eventPopRestart")) {
+      // Step the speed up to the wanted step, or as high as the battle allows.
+      int first = SpeedShown(screen);
+      for (int i = 0; i < 12 && SpeedShown(player_.Look()) < options_.speed; ++i) {
+        player_.Tap("T_TimeScaleChangeButton");
+        if (SpeedShown(player_.Look()) <= first) break;
+      }
+      while (SpeedShown(player_.Look()) < first) player_.Tap("T_TimeScaleChangeButton");
+      speedSet = true;
+    }
+    if (!Advance(screen)) player_.Wait(kLookEvery);
+  }
+  throw std::runtime_error("a battle did not end");
+}
+
+bool Campaign::SelectStage(int stage) {
+  for (int i = 0; i < 80; ++i) {
+    Screen screen = player_.Look();
+    int shown = StageShown(screen);
+    if (shown == stage) return true;
+    if (shown < 0) return false;
+    if (!player_.Tap(shown < stage ? "StageUpDownButton:true" : "StageUpDownButton:false")) return false;
+    player_.Wait(10);
+  }
+  return false;
+}
+
+// Taps the battle button; when the energy runs short, takes the game's free charges while it offers them.
+bool Campaign::StartBattle() {
+  player_.Tap("Button_BattleStart");
+  for (int i = 0; i < 8; ++i) {
+    if (player_.Until("BattleScene", 90)) return true;
+    Screen screen = player_.Look();
+    if (screen.Has("Button_AdChargeWatch")) {
+      player_.Tap("Button_AdChargeWatch");
+    } else if (screen.Has("Button_EnergyCharge")) {
+      player_.Tap("Button_EnergyCharge");
+    } else if (screen.Has("Button_AdChargeOpen") && !chargesUsed_) {
+      // The home's free charges: open their window, then take one.
+      chargesUsed_ = !player_.Tap("Button_AdChargeOpen");
+      player_.Wait(20);
+      if (!player_.Look().Has("Button_AdChargeWatch")) chargesUsed_ = true;
+      continue;
+    } else {
+      Complain("no energy");
+      while (player_.Look().Has("Close")) player_.Tap("Close");
+      return false;
+    }
+    player_.Wait(20);
+    while (player_.Look().Has("Close") && !player_.Look().Has("Button_BattleStart")) player_.Tap("Close");
+    player_.Tap("Button_BattleStart");
+  }
+  return false;
+}
+
+// One level for each item the screen lets the bot pay for; the number of levels bought.
+int Campaign::UpgradeRound(int tab, const std::string& selectPrefix, int count, const std::string& upgrade) {
+  int bought = 0;
+  player_.Tap("Home_HomeCanvasChange:" + std::to_string(tab));
+  player_.Wait(20);
+  for (int i = 0; i < count; ++i) {
+    const std::string select = selectPrefix + std::to_string(i);
+    if (!player_.Look().Has(select) && !player_.Tap(select)) continue;
+    player_.Tap(select);
+    player_.Wait(15);
+    Screen before = player_.Look();
+    if (before.Has(upgrade)) {
+      player_.Tap(upgrade);
+      player_.Wait(30);
+      Screen after = player_.Look();
+      if (LevelTexts(after) != LevelTexts(before)) ++bought;
+    }
+    for (int k = 0; k < 4 && player_.Look().Has("Close"); ++k) {
+      player_.Tap("Close");
+      player_.Wait(10);
+    }
+  }
+  player_.Tap("Home_HomeCanvasChange:" + std::to_string(kHomeTab));
+  player_.Wait(20);
+  return bought;
+}
+
+void Campaign::Upgrade() {
+  for (int round = 0; round < 40; ++round) {
+    int bought =
+        UpgradeRound(kMonstersTab, "Button_MinionDetailOpen:", kMonsterKinds, "Button_UpgradeMinion");
+    bought += UpgradeRound(kEquipTab, "Equip_SelectEquipButton:", kEquipParts, "Button_EquipUpgrade");
+    if (bought == 0) break;
+  }
+  ReachHome();
+}
+
+// Says on the error stream what stopped the day, with the controls on screen.
+void Campaign::Complain(const std::string& what) {
+  Screen screen = player_.Look();
+  std::string names;
+  for (const auto& b : screen.buttons) names += " " + b;
+  std::cerr << "cardfort-bot: day " << day_ + 1 << ": " << what << " (" << screen.scene << ":" << names
+            << ")\n";
+}
+
+// The next new stage; after two defeats there in a row, a won stage short of three stars, whose
+// loot and stars the player takes while the army grows.
+int Campaign::NextStage() const {
+  if (frontierLosses_ >= 2) {
+    for (int s = 1; s <= result_.highestWon; ++s)
+      if (result_.bestStars[s] < 3) return s;
+  }
+  int next = std::min(result_.highestWon + 1, options_.lastStage);
+  if (result_.bestStars[next] == 3) {
+    for (int s = 1; s <= options_.lastStage; ++s)
+      if (result_.bestStars[s] < 3) return s;
+  }
+  return next;
+}
+
+CampaignResult Campaign::Run() {
+  int lastProgressDay = 0, progressMark = 0;
+  player_.SetClock(DayTime(0));
+  ReachHome();
+  for (day_ = 0; day_ < options_.days; ++day_) {
+    player_.SetClock(DayTime(day_));
+    player_.Wait(30);
+    chargesUsed_ = false;
+    ReachHome();
+    for (int battle = 0; battle < options_.battlesPerDay; ++battle) {
+      if (options_.upgrade) Upgrade();
+      int stage = NextStage();
+      if (!SelectStage(stage)) {
+        Complain("cannot choose stage " + std::to_string(stage));
+        break;
+      }
+      if (!StartBattle()) break;
+      PlayBattle(day_, stage);
+      ReachHome();
+      if (!result_.battles.empty()) {
+        const BattleRow& last = result_.battles.back();
+        frontierLosses_ = !last.won && last.stage > result_.highestWon ? frontierLosses_ + 1 : 0;
+      }
+      if (std::all_of(result_.bestStars.begin() + 1, result_.bestStars.end(), [](int s) { return s == 3; })) {
+        result_.dayAllThreeStars = day_ + 1;
+        return result_;
+      }
+    }
+    int progress = result_.highestWon * 4 + std::count(result_.bestStars.begin(), result_.bestStars.end(), 3);
+    if (progress > progressMark) {
+      progressMark = progress;
+      lastProgressDay = day_;
+    }
+    result_.longestStuckDays = std::max(result_.longestStuckDays, day_ - lastProgressDay);
+  }
+  return result_;
+}
+
+}  // namespace cardfort::bot

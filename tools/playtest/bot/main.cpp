@@ -1,0 +1,62 @@
+// Plays Cardfort from a new installation by taps and reports how far it got, day by day.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/assets.h"
+#include "engine/log.h"
+#include "playtest/bot/campaign.h"
+#include "playtest/bot/report.h"
+
+int main(int argc, char** argv) {
+  using namespace cardfort;
+  CLI::App cli{"Plays Cardfort from a new installation by taps, a calendar day at a time."};
+  std::vector<std::uint64_t> seeds{1};
+  bot::CampaignOptions options;
+  bool never = false;
+  std::string csv, svg, work = std::filesystem::temp_directory_path() / "cardfort-bot";
+  cli.add_option("--seed", seeds, "Seeds to play, one campaign each");
+  cli.add_option("--days", options.days, "Calendar days to play");
+  cli.add_option("--battles-per-day", options.battlesPerDay, "Most battles a day");
+  cli.add_option("--last-stage", options.lastStage, "Stop once every stage up to this one has three stars");
+  cli.add_flag("--never-upgrade", never, "Play without levelling anything");
+  cli.add_option("--csv", csv, "Write every battle here");
+  cli.add_option("--svg", svg, "Write the progress chart here");
+  cli.add_option("--work", work, "Folder for the games' data");
+  CLI11_PARSE(cli, argc, argv);
+  options.upgrade = !never;
+
+  std::vector<std::pair<std::uint64_t, bot::CampaignResult>> runs;
+  std::ofstream csvOut;
+  if (!csv.empty()) csvOut.open(csv);
+  std::cout
+      << "| seed | upgrades | battles | tries at stages 1-5 | highest on day 1 | highest won | stages with 3 "
+         "stars | day all 3 stars |\n|---|---|---|---|---|---|---|---|\n";
+  for (std::uint64_t seed : seeds) {
+    std::filesystem::path data = std::filesystem::path(work) / std::to_string(seed);
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    engine::OpenLog(data / "cardfort.log");
+    GameOptions game;
+    game.dataDir = data;
+    game.assetRoot = engine::Assets::FindRoot(argv[0]);
+    game.seed = seed;
+    game.locale = "en";
+    game.time = options.startTime;
+    playtest::Driver driver(game);
+    bot::Player player(driver);
+    bot::CampaignResult result = bot::Campaign(player, options).Run();
+    driver.Finish();
+    engine::CloseLog();
+    bot::WriteSummary(result, seed, options.upgrade, std::cout);
+    if (csvOut) bot::WriteCsv(result, csvOut);
+    runs.emplace_back(seed, std::move(result));
+  }
+  if (!svg.empty()) {
+    std::ofstream out(svg);
+    bot::WriteSvg(runs, options.days, out);
+  }
+  return 0;
+}

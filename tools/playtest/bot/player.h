@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "playtest/driver.h"
+
+namespace cardfort::bot {
+
+// What one look at the screen shows: the scene, the visible texts and the controls a tap would reach.
+struct Box {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool Contains(const Box& inner) const;
+};
+
+struct Screen {
+  std::string scene;
+  std::vector<std::string> texts;
+  std::vector<Box> textBoxes;
+  std::vector<std::string> buttons;
+  std::vector<Box> buttonBoxes;
+
+  bool Has(const std::string& button) const;
+  // The first control whose name starts with the prefix, if any.
+  std::optional<std::string> WithPrefix(const std::string& prefix) const;
+  bool Shows(const std::string& fragment) const;
+  // The texts drawn inside a control, in drawing order.
+  std::vector<std::string> TextsOn(const std::string& button) const;
+};
+
+// Plays through the test driver's commands only: looks, taps, waits and the clock.
+class Player {
+ public:
+  explicit Player(playtest::Driver& driver) : driver_(driver) {}
+
+  Screen Look();
+  bool Tap(const std::string& name);
+  void Wait(int frames);
+  void Type(const std::string& text);
+  bool Until(const std::string& name, int frames);
+  bool SetClock(const std::string& time);
+  // The save record, for keeping the books; decisions come from the screen.
+  nlohmann::json Record();
+  int frames() const { return frames_; }
+
+ private:
+  nlohmann::json Run(const std::string& line);
+
+  playtest::Driver& driver_;
+  int frames_ = 0;
+};
+
+}  // namespace cardfort::bot

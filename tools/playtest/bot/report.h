@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+
+#include "playtest/bot/campaign.h"
+
+namespace cardfort::bot {
+
+// One line per battle, with a header.
+void WriteCsv(const CampaignResult& result, std::ostream& out);
+// The figures a reader checks first, as a Markdown table.
+void WriteSummary(const CampaignResult& result, std::uint64_t seed, bool upgrade, std::ostream& out);
+// Highest stage won and three-star stages by day, as a line chart.
+void WriteSvg(const std::vector<std::pair<std::uint64_t, CampaignResult>>& runs, int days, std::ostream& out);
+
+}  // namespace cardfort::bot
