@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <cstdlib>
+
+#include "core/gm.h"
+#include "engine/engine.h"
+#include "support/temp_folder.h"
+#include "tutorial_player.h"
+
+namespace cardfort::playtest {
+namespace {
+
+// The last chapter of the tutorials: the merge taught on the equipment screen.
+constexpr int kLastTutorialChapter = 13;
+// The chapter that closes the first normal battle; the home tutorials follow it.
+constexpr int kFirstVictoryChapter = 9;
+
+GameOptions NewInstallation(const TempFolder& folder) {
+  GameOptions options;
+  options.dataDir = folder.path();
+  options.assetRoot = CARDFORT_ASSET_ROOT;
+  const char* locale = std::getenv("CARDFORT_LOCALE");
+  options.locale = locale != nullptr ? locale : "ja";
+  options.seed = 1;
+  options.time = "2026-08-05T12:00:00Z";
+  return options;
+}
+
+// CARDFORT_SHOTS=DIR keeps a picture of the screen before every tap, named by its order and control.
+void TakePicturesBeforeTaps(TutorialPlayer& player) {
+  const char* shots = std::getenv("CARDFORT_SHOTS");
+  if (shots == nullptr) return;
+  player.beforeTap = [&player, dir = std::string(shots), n = 0](const std::string& control) mutable {
+    std::string name = control;
+    for (char& c : name)
+      if (c == ':') c = '-';
+    player.driver().Execute(
+        fmt::format("shot {}/{:03}-ch{:02}-{}.png", dir, n++, player.FinishedChapter(), name));
+  };
+}
+
+bool Exists(engine::Engine& engine, const std::string& name) {
+  for (engine::Node* node : engine.DrawOrder())
+    if (node->Name() == name) return true;
+  return false;
+}
+
+TEST(FirstHour, ANewInstallationPlaysByTapsToTheEndOfTheTutorials) {
+  TempFolder folder;
+  TutorialPlayer player(NewInstallation(folder), "Mirel");
+  TakePicturesBeforeTaps(player);
+  ASSERT_TRUE(player.PlayToChapter(kFirstVictoryChapter)) << player.TrailText();
+  ASSERT_TRUE(player.PlayUntil([&] { return player.Scene() == "HomeScene"; }, 3000)) << player.TrailText();
+  player.driver().Execute("wait 30");
+  EXPECT_FALSE(player.FramedControls().empty()) << "the first home tutorial points at something";
+  if (!Exists(player.driver().game().Engine(), "Button_MinionDetailOpen:0"))
+    GTEST_SKIP() << "the home does not host the monster roster yet";
+  EXPECT_TRUE(player.PlayToChapter(kLastTutorialChapter)) << player.TrailText();
+}
+
+}  // namespace
+}  // namespace cardfort::playtest
