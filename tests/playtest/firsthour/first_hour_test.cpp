@@ -51,9 +51,14 @@ TEST(FirstHour, ANewInstallationPlaysByTapsToTheEndOfTheTutorials) {
   TutorialPlayer player(NewInstallation(folder), "Mirel");
   TakePicturesBeforeTaps(player);
   ASSERT_TRUE(player.PlayToChapter(kFirstVictoryChapter)) << player.TrailText();
-  ASSERT_TRUE(player.PlayUntil([&] { return player.Scene() == "HomeScene"; }, 3000)) << player.TrailText();
-  player.driver().Execute("wait 30");
-  EXPECT_FALSE(player.FramedControls().empty()) << "the first home tutorial points at something";
+  // The home's start-up (the day's login stamp first) ends with the first home tutorial, which
+  // frames what it teaches.
+  EXPECT_TRUE(player.PlayUntil([&] { return !player.FramedControls().empty(); }, 1800))
+      << "the first home tutorial points at something\n"
+      << player.TrailText();
+  if (const char* shots = std::getenv("CARDFORT_SHOTS"))
+    player.driver().Execute(
+        fmt::format("shot {}/home-tutorial-ch{:02}.png", shots, player.FinishedChapter()));
   if (!Exists(player.driver().game().Engine(), "Button_MinionDetailOpen:0"))
     GTEST_SKIP() << "the home does not host the monster roster yet";
   EXPECT_TRUE(player.PlayToChapter(kLastTutorialChapter)) << player.TrailText();

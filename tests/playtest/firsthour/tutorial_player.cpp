@@ -19,14 +19,22 @@ using nlohmann::json;
 constexpr std::string_view kFramePrefix = "tutorialFrameBOX:";
 
 // What each screen asks of a new player, most urgent first: a tutorial pop-up before the card board
-// under it, the confirmation of a skip before the skip button.
+// under it, the confirmation of a skip before the skip button, a lost battle's gold revive before
+// the way home.
 const char* const kAsked[] = {
-    "eventPopRestart",     "B_SelectCardButton:0",
-    "B_BattleStartButton", "Scene_ToHomeScene",
-    "skipChapterButton",   "skipChapterOpen",
-    "LanguageWindowOK",    "TermWindowOK",
-    "firstInputField",     "NameOK",
-    "TapStartButton",      "Close",
+    "eventPopRestart",
+    "B_SelectCardButton:0",
+    "B_BattleStartButton",
+    "GameOverReborn",
+    "Scene_ToHomeScene",
+    "skipChapterButton",
+    "skipChapterOpen",
+    "LanguageWindowOK",
+    "TermWindowOK",
+    "firstInputField",
+    "NameOK",
+    "TapStartButton",
+    "Close",
 };
 
 bool Shown(const engine::Node& node) {
