@@ -30,4 +30,11 @@ build_assets(music/*.abc ogg ${PROJECT_SOURCE_DIR}/tools/build/render-music)
 build_assets(sound/*.sox ogg ${PROJECT_SOURCE_DIR}/tools/build/render-sound)
 
 add_custom_target(assets ALL DEPENDS ${built_assets})
+# The list of what the game needs, which it checks at its start.
+set(asset_list)
+foreach(output ${built_assets})
+  cmake_path(RELATIVE_PATH output BASE_DIRECTORY ${ASSET_OUTPUT})
+  string(APPEND asset_list "${output}\n")
+endforeach()
+file(GENERATE OUTPUT ${ASSET_OUTPUT}/assets.txt CONTENT "${asset_list}")
 install(DIRECTORY ${ASSET_OUTPUT} DESTINATION share)

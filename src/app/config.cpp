@@ -31,8 +31,9 @@ void Take(const nlohmann::json& from, const char* key, T& into, const std::files
 void Apply(Config& config, const nlohmann::json& json, const std::filesystem::path& file) {
   if (!json.is_object()) throw ConfigError(file.string() + ": expected an object");
   static const char* kKeys[] = {
-      "services", "debugMode",           "testMode",     "adRewardNG", "debugScreenShot",
-      "lowMode",  "AutoSaveOnPauseQuit", "savePassword", "pages"};
+      "services", "debugMode",           "testMode",     "adRewardNG",   "debugScreenShot",
+      "lowMode",  "AutoSaveOnPauseQuit", "savePassword", "progressCode", "giftCode",
+      "pages"};
   for (auto& [key, value] : json.items()) {
     bool known = false;
     for (const char* k : kKeys) known = known || key == k;
@@ -46,6 +47,8 @@ void Apply(Config& config, const nlohmann::json& json, const std::filesystem::pa
   Take(json, "lowMode", config.lowMode, file);
   Take(json, "AutoSaveOnPauseQuit", config.AutoSaveOnPauseQuit, file);
   Take(json, "savePassword", config.savePassword, file);
+  Take(json, "progressCode", config.progressCode, file);
+  Take(json, "giftCode", config.giftCode, file);
   if (json.contains("pages")) {
     std::map<std::string, std::string> pages;
     Take(json, "pages", pages, file);

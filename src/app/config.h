@@ -18,6 +18,8 @@ struct Config {
   bool lowMode = false;
   bool AutoSaveOnPauseQuit = true;
   std::string savePassword;
+  std::string progressCode;                  // the hidden code that sets the progress
+  std::string giftCode;                      // the hidden code that sends the limited gift
   std::map<std::string, std::string> pages;  // outside pages by name; an empty address opens nothing
 
   static Config Load(const std::filesystem::path& defaults, const std::filesystem::path& overrides);

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "battle/flow/auto_option_window.h"
 #include "battle/flow/battle_scene.h"
 #include "content/content_loader.h"
 #include "core/battle_setup.h"
@@ -7,6 +8,7 @@
 #include "core/gm_config.h"
 #include "core/option_window.h"
 #include "core/sound_manager.h"
+#include "debug/mir_debug.h"
 #include "engine/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
@@ -14,11 +16,14 @@
 #include "engine/random.h"
 #include "engine/text.h"
 #include "home/home_scene.h"
+#include "online/cloud_save_window.h"
+#include "online/cloud_services.h"
 #include "online/firestore_manager.h"
 #include "online/local_notification_manager.h"
 #include "online/online_services.h"
 #include "online/playfab_manager.h"
 #include "online/startup_diagnostics.h"
+#include "online/week_defeat_window.h"
 #include "services/embedded_services.h"
 #include "services/http/http_server.h"
 #include "story/event_scene.h"
@@ -66,18 +71,21 @@ struct Game::SceneNames : Scenes {
 };
 
 Game::Game(GameOptions options) : options_(std::move(options)) {
+  engine::Assets::CheckComplete(options_.assetRoot);
   config_ = Config::Load(options_.assetRoot / "settings.json", options_.dataDir / "settings.json");
   if (options_.services) config_.services = *options_.services;
   if (options_.debug) config_.debugMode = true;
 
-  // The test driver mixes on a loopback device, exactly frame by frame and with no sound card.
-  audio_ = std::make_unique<engine::AudioDevice>(options_.headless ? engine::AudioOutput::Loopback
-                                                                   : engine::AudioOutput::Speakers);
+  // The display first: without one the game stops with that reason alone, before the sound system
+  // has said anything about a missing sound card.
   if (options_.headless) {
     display_ = engine::Display::OpenHeadless(options_.width, options_.height);
   } else {
     display_ = engine::Display::OpenWindow("Cardfort", options_.width, options_.height);
   }
+  // The test driver mixes on a loopback device, exactly frame by frame and with no sound card.
+  audio_ = std::make_unique<engine::AudioDevice>(options_.headless ? engine::AudioOutput::Loopback
+                                                                   : engine::AudioOutput::Speakers);
   assets_ = std::make_unique<engine::Assets>(display_->GetRenderer(), options_.assetRoot);
   auto fonts = engine::FindFonts();
   if (fonts.empty()) throw engine::MissingAsset("no font found: install fonts-mplus");
@@ -92,6 +100,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
 }
 
 Game::~Game() {
+  HomeScene::Wire() = {};
   if (gm_) gm_->optionWindow = nullptr;
   optionWindow_.reset();
   engine_.reset();
@@ -170,14 +179,22 @@ void Game::MakeGameManager() {
   notifications_ = &root.Add<LocalNotificationManager>(*online_, *gm_);
   toast_ = &root.Add<widgets::Toast>(*engine_);
   gm_->popUpTextObj = toast_;
+  root.Add<Mir_Debug>(*engine_);  // the tool panel; it hides itself unless the debug setting is on
   auto& optionView = root.Add<OptionWindowView>(*engine_, gm_->optionSTR);
   optionWindow_ = std::make_unique<OptionWindow>(*gm_, optionView, gm_->optionSTR);
   gm_->optionWindow = optionWindow_.get();
+  optionWindow_->autoOptionOpen = [engine = engine_.get(), gm = gm_.get()](engine::Node& page) {
+    AutoOptionWindow::OpenIn(page, *engine, *gm);
+  };
   gm_->hooks.PF = PF_;
   gm_->hooks.FB = FB_;
   gm_->hooks.notifications = notifications_;
   gm_->hooks.sounds = sound_.get();
   gm_->hooks.scenes = sceneNames_.get();
+  widgets::Toast* shown = toast_;
+  cloud_ = CloudServices::Install({*engine_, *gm_, *PF_, *FB_, gm_->texts[std::string("common")],
+                                   gm_->texts[std::string("home")],
+                                   [shown](const std::string& text) { shown->Show(text); }});
 }
 
 void Game::RegisterScenes() {
@@ -190,6 +207,8 @@ void Game::RegisterScenes() {
   title.stopBgm = [sound] { sound->StopBGM(); };
   widgets::Toast* toast = toast_;
   title.toast = [toast](const std::string& text) { toast->Show(text); };
+  CloudSaveWindow* cloudSave = cloud_->window;
+  title.openCloudSave = [cloudSave] { cloudSave->CS_Open(); };
   title.pages = config_.pages;
   title.openPage = [](const std::string& address) { return engine::OpenWebPage(address); };
   title.copyToClipboard = [](const std::string& text) { engine::SetClipboardText(text); };
@@ -200,8 +219,28 @@ void Game::RegisterScenes() {
   engine_->Scenes().Register(TitleManager::kName, [gm, title, texts](engine::Engine& e) {
     return std::make_unique<TitleManager>(e, *gm, title, *texts);
   });
+  CloudServices* cloud = cloud_.get();
+  HomeScene::Wire().setup = [cloud] {
+    HomeManager::Setup setup;
+    setup.host.openLeaderboard = [cloud] { cloud->weekDefeat->Button_WeekDefeatOpen(); };
+    setup.host.openCloudSave = [cloud] { cloud->window->CS_Open(); };
+    setup.host.updateRankingWeekEnd = [cloud](UtcTime now) { cloud->weekDefeat->UpdateRankingWeekEnd(now); };
+    setup.host.refreshRankingNameWarning = [cloud] { cloud->weekDefeat->RefreshRankingNameWarning(); };
+    return setup;
+  };
   engine_->Scenes().Register(HomeScene::kName,
                              [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
+  HomeScene::Wire().setup = [this] {
+    HomeManager::Setup setup;
+    auto page = [this](const char* name) {
+      auto it = config_.pages.find(name);
+      return it == config_.pages.end() ? std::string() : it->second;
+    };
+    setup.pages = {page("privacyPolicy"), page("termsOfUse"), page("storePage"), page("communityInvite")};
+    setup.codes.progressCode = config_.progressCode;
+    setup.codes.giftCode = config_.giftCode;
+    return setup;
+  };
   engine_->Scenes().Register(BattleScene::kName,
                              [](engine::Engine& e) { return std::make_unique<BattleScene>(e); });
   engine_->Scenes().Register(EventScene::kName,

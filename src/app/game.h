@@ -18,6 +18,7 @@ class Transport;
 class OnlineServices;
 class PlayfabManager;
 class FirestoreManager;
+struct CloudServices;
 class LocalNotificationManager;
 class SoundManager;
 class OptionWindow;
@@ -101,6 +102,7 @@ class Game {
   std::unique_ptr<SceneNames> sceneNames_;
   PlayfabManager* PF_ = nullptr;
   FirestoreManager* FB_ = nullptr;
+  std::unique_ptr<CloudServices> cloud_;
   LocalNotificationManager* notifications_ = nullptr;
   widgets::Toast* toast_ = nullptr;
   bool quitRequested_ = false;

@@ -33,7 +33,9 @@ void EnergyClock::EnergySet() {
   std::string nowText = clock_.GetTimeSTR();
   auto now = nowText == kServerTimeUnavailable ? std::nullopt : ParseStoredTime(nowText);
   if (!now) {
-    engine::LogWarning("[Energy] Failed to parse server time. Skip energy calc.");
+    // The unavailable text is an expected state, not a damaged time.
+    if (nowText != kServerTimeUnavailable)
+      engine::LogWarning("[Energy] Failed to parse server time. Skip energy calc.");
     // Nothing is counted, and the idle reward is not paid again for the same absence.
     idleTime = "0";
     if (state_.hooks.InScene("HomeScene") && state_.hooks.home != nullptr) {
@@ -117,8 +119,10 @@ void EnergyClock::EnergyReturn() {
 
 int EnergyClock::IdleTimeCheck() const {
   double seconds = ParseInvariantDouble(idleTime).value_or(0);
-  int minutes = static_cast<int>(std::floor(std::max(seconds, 0.0) / 60));
-  return minutes >= kIdleMinimumMinutes ? std::min(minutes, kIdleMaximumMinutes) : 0;
+  // Capped before it becomes an integer: a long enough absence has more minutes than an int holds.
+  double minutes = std::floor(std::max(seconds, 0.0) / 60);
+  if (minutes < kIdleMinimumMinutes) return 0;
+  return static_cast<int>(std::min(minutes, static_cast<double>(kIdleMaximumMinutes)));
 }
 
 }  // namespace cardfort

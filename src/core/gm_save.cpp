@@ -49,12 +49,18 @@ std::filesystem::path GM::GetBackupPath_Load() const {
 GM::LoadedFile GM::ReadSaveFile(const std::filesystem::path& path) const {
   LoadedFile file;
   try {
-    auto bytes = engine::ReadWholeFile(path, kMaxSaveFileBytes);
-    if (!bytes) return file;
+    // Only a missing file reads as absent; one that cannot be opened or is too long exists and is
+    // unreadable, so it is set aside rather than overwritten by a restore.
     file.exists = true;
+    auto bytes = engine::ReadWholeFile(path, kMaxSaveFileBytes);
+    if (!bytes) {
+      file.exists = false;
+      return file;
+    }
     file.bytes = std::move(*bytes);
     auto document = nlohmann::ordered_json::parse(DecodeSaveFile(file.bytes, EncryptionPassword));
-    if (!document.is_object() || !document.contains(kRecordKey))
+    // A record that is not an object would read as a blank record and pass for a good load.
+    if (!document.is_object() || !document.contains(kRecordKey) || !document[kRecordKey].is_object())
       throw SaveFormatError("the file holds no record");
     std::vector<std::string> problems;
     file.record = SaveDataFromJson(document[kRecordKey], problems);

@@ -129,3 +129,24 @@ void SoundManager::RandomSE(int from, int to, int select) {
 }
 
 }  // namespace cardfort
+
+namespace cardfort::EV {
+
+void PlaySingle() {
+  if (SoundManager::ins != nullptr) SoundManager::ins->PlaySE2_Action(27);
+}
+
+void Animation_HappyNewMonthSingle() {
+  if (SoundManager::ins != nullptr) SoundManager::ins->PlaySE2_Action(5);
+}
+
+void Animation_HappyNewMonthSingle_2() {
+  if (SoundManager::ins != nullptr) SoundManager::ins->PlaySE2_MonsterAction_HNM(0);
+}
+
+void EVFinish(engine::Node& animation) {
+  if (SoundManager::ins != nullptr) SoundManager::ins->UnPauseBGM();
+  animation.SetActive(false);
+}
+
+}  // namespace cardfort::EV

@@ -9,6 +9,7 @@
 #include "core/sound_pool.h"
 #include "engine/audio/audio_library.h"
 #include "engine/audio/audio_source.h"
+#include "engine/node.h"
 
 namespace cardfort {
 
@@ -83,5 +84,18 @@ class SoundManager : public UiSounds {
   engine::AudioLibrary sounds_;
   int bgmNumber_ = -1;
 };
+
+}  // namespace cardfort
+
+namespace cardfort {
+
+// The sounds that event animations call at their keyframes.
+namespace EV {
+void PlaySingle();                       // action sound 27
+void Animation_HappyNewMonthSingle();    // action sound 5
+void Animation_HappyNewMonthSingle_2();  // the monthly event's sound 0
+// The end of an event animation: the music goes on, and the animation's own object is hidden.
+void EVFinish(engine::Node& animation);
+}  // namespace EV
 
 }  // namespace cardfort

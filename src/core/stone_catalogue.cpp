@@ -59,7 +59,9 @@ bool StoneCatalogue::StoneExists(int stoneId) const {
     return false;
   const StoneData& data = state_.stoneDB.box[part][kind];
   if (rarity <= Rarity::Legend) return rarity >= data.minRare;
-  return rarity == Rarity::Oparts ? data.bool_Oparts : data.bool_God;
+  if (rarity == Rarity::Oparts) return data.bool_Oparts;
+  // The rarity digit can read 7 to 9, which names no rarity at all.
+  return rarity == Rarity::God && data.bool_God;
 }
 
 const StoneData& StoneCatalogue::ReturnStoneData(int stoneId) const {

@@ -45,6 +45,20 @@ std::filesystem::path Assets::FindRoot(const std::filesystem::path& program) {
   return bin.parent_path() / "share" / "cardfort";
 }
 
+void Assets::CheckComplete(const std::filesystem::path& root) {
+  const std::filesystem::path list = root / "assets.txt";
+  std::ifstream in(list);
+  if (!in) throw MissingAsset("missing " + list.string() + ": the game's files are not installed there");
+  std::string relative;
+  while (std::getline(in, relative)) {
+    if (relative.empty()) continue;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(root / relative, error)) {
+      throw MissingAsset("missing asset " + (root / relative).string());
+    }
+  }
+}
+
 std::vector<std::filesystem::path> FindFonts() {
   const char* kCandidates[] = {
       "/usr/share/fonts/opentype/mplus/Mplus2-ExtraBold.otf",

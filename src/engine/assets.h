@@ -29,6 +29,10 @@ class Assets {
 
   // The folder holding the assets beside a program in bin/: ../share/cardfort.
   static std::filesystem::path FindRoot(const std::filesystem::path& program);
+  // Throws MissingAsset naming the first file of the build's list (assets.txt) that the folder lacks, or
+  // the list itself. The scenes draw stand-ins for some missing pictures, so a broken installation is
+  // caught here, before anything runs.
+  static void CheckComplete(const std::filesystem::path& root);
 
  private:
   Renderer& renderer_;

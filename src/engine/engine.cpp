@@ -61,7 +61,7 @@ void Engine::RunFrame(double realDt) {
   scheduler_.Tick(time_.frame, time_.scaledDt, time_.dt);
   if (animation_) animation_(time_);
   LayoutRoots();
-  DrawFrame();
+  if (drawing_) DrawFrame();
 
   FlushDestroyed();
   if (scenes_.ApplyPending(*this)) {

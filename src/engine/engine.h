@@ -70,6 +70,8 @@ class Engine {
 
   // One whole frame. `realDt` is capped.
   void RunFrame(double realDt);
+  // While off, frames run everything but the drawing; the benchmark times the logic alone this way.
+  void SetDrawing(bool draw) { drawing_ = draw; }
   void DrawFrame();
 
   // Pointer input in canvas units, dispatched at the start of the next frame.
@@ -124,6 +126,7 @@ class Engine {
   SceneDirector scenes_;
   FrameTime time_;
   double timeScale_ = 1;
+  bool drawing_ = true;
   Vec2 canvas_{kCanvasWidth, kCanvasHeight};
   Vec2 screen_{kCanvasWidth, kCanvasHeight};
   float pixelsPerUnit_ = 1;

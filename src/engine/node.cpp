@@ -72,6 +72,8 @@ void Node::NotifyActive(bool nowActive) {
   if (nowActive) {
     OnEnable();
   } else {
+    // A step ends as its owner goes inactive, even if the owner comes back within the same frame.
+    if (Engine* engine = GetEngine()) engine->Steps().StopOwnedBy(*this);
     OnDisable();
   }
   for (auto& child : children_) {

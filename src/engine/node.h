@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,25 @@ struct DrawState {
 
   // The matrix that draws a picture upright, whichever way y points.
   Affine PictureMatrix() const { return yUp ? matrix * Affine::Scale({1, -1}) : matrix; }
+};
+
+// A node's physics layer, read and written as an int. Every change is counted across all nodes, so that
+// a physics world that mirrors the layers can tell at once that none changed since it last looked.
+// Nodes live on the main thread, as does the count.
+class NodeLayer {
+ public:
+  NodeLayer(int value = 0) : value_(value) {}  // NOLINT: an int in all but its count
+  NodeLayer& operator=(int value) {
+    if (value != value_) ++changes_;
+    value_ = value;
+    return *this;
+  }
+  operator int() const { return value_; }  // NOLINT
+  static std::uint64_t Changes() { return changes_; }
+
+ private:
+  int value_;
+  static inline std::uint64_t changes_ = 0;
 };
 
 // One object of the scene tree. A node owns its children; its transform, active flag and tint are
@@ -77,7 +97,7 @@ class Node {
   int order = 0;        // drawing order among siblings, lower first; ties keep insertion order
   int updateOrder = 0;  // lower updates first across the whole tree
   std::string tag;
-  int layer = 0;
+  NodeLayer layer = 0;
   bool clipChildren = false;  // children are drawn and hit only inside this node's box
   bool yUpView = false;       // set by a world view: below it, y points up the screen
 

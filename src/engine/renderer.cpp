@@ -11,6 +11,8 @@ Texture::Texture(SDL_Texture* texture, int width, int height)
 Texture::~Texture() { SDL_DestroyTexture(texture_); }
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
   white_ = MakeTexture(white);
@@ -59,8 +61,16 @@ void Renderer::DrawImage(const Texture& texture, const Affine& m, Vec2 size, Col
   if (std::abs(angle) < 0.01 && flip == SDL_FLIP_NONE) {
     SDL_RenderCopyF(renderer_, texture.Raw(), source ? &src : nullptr, &dst);
   } else {
+    // The software renderer's smooth turn costs it more than all the rest of a battle's frame (shots
+    // turn to their flight), so there turned and mirrored pictures are sampled nearest.
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    if (software_) {
+      SDL_GetTextureScaleMode(texture.Raw(), &mode);
+      SDL_SetTextureScaleMode(texture.Raw(), SDL_ScaleModeNearest);
+    }
     SDL_RenderCopyExF(renderer_, texture.Raw(), source ? &src : nullptr, &dst, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+    if (software_) SDL_SetTextureScaleMode(texture.Raw(), mode);
   }
 }
 

@@ -68,6 +68,7 @@ class Renderer {
   void ApplyClip();
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
   float scale_ = 1;
   Vec2 offset_{0, 0};
   std::vector<Rect> clips_;

@@ -50,16 +50,7 @@ double Advance(double remaining, Clock clock, double scaledDt, double realDt) {
 }
 }  // namespace
 
-void Step::promise_type::unhandled_exception() {
-  try {
-    std::rethrow_exception(std::current_exception());
-  } catch (const std::exception& e) {
-    LogError("[Step] A timed step failed: {}", e.what());
-  } catch (...) {
-    LogError("[Step] A timed step failed.");
-  }
-  std::terminate();
-}
+void Step::promise_type::unhandled_exception() { failure = std::current_exception(); }
 
 Step& Step::operator=(Step&& other) noexcept {
   if (this != &other) {
@@ -111,6 +102,12 @@ void Scheduler::Resume(const std::shared_ptr<StepRef::Root>& root, std::coroutin
   handle.resume();
   tCurrent = outerScheduler;
   tRoot = outerRoot;
+  // A failure has run up the chain of awaiting steps to the top one, which has ended.
+  if (std::exception_ptr failure = root->step.Handle().promise().failure) {
+    root->stopped = true;
+    root->step.Handle().promise().failure = nullptr;
+    std::rethrow_exception(failure);
+  }
 }
 
 StepRef Scheduler::Start(Node& owner, Step step) {

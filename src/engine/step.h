@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -16,6 +17,8 @@ enum class Clock { Scaled, Real, Frames };
 // A timed step: a coroutine that waits in seconds of scaled or real time, or in frames. A step starts
 // when it is run by a node (Node::Run) or awaited by another step, and runs at once up to its first wait.
 // Every wait, even of 0, takes at least a frame; a wait of the frame's own time step takes exactly one.
+// An exception thrown in a step goes on to the step awaiting it, and out of the call that ran the
+// top-level step (Node::Run or the frame), so that a broken asset stops the game with its reason.
 //
 // g++ 12 miscompiles some co_await forms: await only as a whole statement or an initialiser, name a
 // step first when its arguments are not trivial, pass parameters by value, and write no capturing
@@ -24,6 +27,8 @@ class [[nodiscard]] Step {
  public:
   struct promise_type {
     std::coroutine_handle<> continuation;
+    // What the step threw: handed to the step that awaits it, or out of the scheduler for a top-level one.
+    std::exception_ptr failure;
 
     Step get_return_object() { return Step(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -53,7 +58,9 @@ class [[nodiscard]] Step {
     handle_.promise().continuation = parent;
     return handle_;
   }
-  void await_resume() const noexcept {}
+  void await_resume() const {
+    if (handle_ && handle_.promise().failure) std::rethrow_exception(handle_.promise().failure);
+  }
 
   std::coroutine_handle<promise_type> Handle() const { return handle_; }
 

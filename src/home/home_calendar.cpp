@@ -1,5 +1,6 @@
 // The login check's presentation: the stamp card, the date events and the Happy New Month show.
 #include "core/gm.h"
+#include "core/sound_manager.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/tween.h"
@@ -71,7 +72,7 @@ Step HomeManager::LoginStampShow(int stamp) {
   Run(FadeTo(loginStamp_Push, 1, 0.1f, Ease::OutCubic));
   Step press = ScaleTo(loginStamp_Push, {1, 1}, 0.1f, Ease::InCubic);
   co_await press;
-  PlayAction(ActionSound::Stamp);
+  PlayAction(HomeActionSound::Stamp);
   target->SetActive(true);
   target->scale = {1.3f, 1.3f};
   Run(ScaleTo(target, {1, 1}, 0.2f, Ease::OutBack));
@@ -117,11 +118,16 @@ Step HomeManager::HappyNewMonthAnimation() {
   hnmIntroWindow->Open();
   co_await Seconds(1);
   hnmInfoWindow->Open();
+  // The show's own keyframes: its fanfare, the monsters' call as they pop up, and the music again at its end.
+  EV::Animation_HappyNewMonthSingle();
   for (Image* image : happyNMImageBOX) {
     image->scale = {0.2f, 0.2f};
     Run(ScaleTo(image, {1, 1}, 0.5f, Ease::OutBack, false));
   }
-  co_await Seconds(3);
+  co_await Seconds(0.5);
+  EV::Animation_HappyNewMonthSingle_2();
+  co_await Seconds(2.5);
+  if (SoundManager::ins != nullptr) SoundManager::ins->UnPauseBGM();
   hnmIntroWindow->Close();
   co_await Seconds(5);
   homeButtonBlock->SetActive(false);

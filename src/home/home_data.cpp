@@ -48,9 +48,14 @@ engine::Color ColorOf(const std::string& hex) {
 HomeData HomeData::Load(const std::filesystem::path& root) {
   HomeData data;
   data.lang = Texts(ReadJson(root / "text" / "home.json"));
+  // The level table is the game's content, made with the rest of it; the other values are the scene's.
+  try {
+    data.p_requiredExpBOX = Values<int>(ReadJson(root / "data" / "HomeManager.json"), "p_requiredExpBOX");
+  } catch (const json::exception& error) {
+    engine::LogError("[Home] HomeManager.json: {}", error.what());
+  }
   json doc = ReadJson(root / "data" / "homeScene.json");
   try {
-    data.p_requiredExpBOX = Values<int>(doc, "p_requiredExpBOX");
     data.homeCanvasBgmBOX = Values<int>(doc, "homeCanvasBgmBOX");
     for (const auto& hex : Values<std::string>(doc, "iconColorBOX"))
       data.iconColorBOX.push_back(ColorOf(hex));

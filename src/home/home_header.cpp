@@ -125,7 +125,7 @@ Step HomeManager::PlayerLevelUPPerformance() {
   SetPicture(*levelUpImage, hasKind ? picture : std::string());
   levelUpWindow->Open();
   co_await Seconds(0.5);
-  PlayAction(ActionSound::LevelUp);
+  PlayAction(HomeActionSound::LevelUp);
   Edit_pLevel();
   Run(ScaleTo(levelUpTmp, {1.35f, 1.35f}, 0.15f, Ease::OutBack));
   co_await Seconds(0.3);

@@ -72,8 +72,10 @@ HomeManager::HomeManager(Engine& engine, GM& gm, Setup setup)
 
 HomeManager::~HomeManager() {
   auto& bonus = BonusRewards::Instance();
+  // The home's own kinds and those of the screens it hosts.
   for (int kind : {int{BonusKind::IdleReward}, int{BonusKind::Sweep}, int{BonusKind::HomeEnergy},
-                   int{BonusKind::RewardCharge}})
+                   int{BonusKind::RewardCharge}, int{BonusKind::FreeCoin}, int{BonusKind::FreeJem},
+                   int{BonusKind::FreeGacha}, int{BonusKind::FreePiece}})
     bonus.ClearReceiver(kind);
   if (gm_.hooks.home == this) gm_.hooks.home = nullptr;
   if (HomeLink::ins == this) HomeLink::ins = nullptr;
@@ -110,12 +112,19 @@ void HomeManager::Start() {
   initSuu = 0;
   nowCanvas = HomeTab::Home;
   route_ = EventCheck_SceneMove(gm_);
+  const char* onward = route_ == ArrivalRoute::Story            ? "EventScene"
+                       : route_ == ArrivalRoute::TutorialBattle ? "BattleScene"
+                                                                : nullptr;
+  // A build without the chapter's scene keeps the player at home rather than on a dead cover; the
+  // chapter stays due and plays once the scene is there.
+  if (onward != nullptr && !engine_.Scenes().Has(onward)) {
+    LogWarning("[Home] Chapter {} is due, but the scene {} is not in this build.", gm_.nowChapter, onward);
+    route_ = ArrivalRoute::Home;
+  }
   switch (route_) {
     case ArrivalRoute::Story:
-      StartSceneMove("EventScene");
-      return;
     case ArrivalRoute::TutorialBattle:
-      StartSceneMove("BattleScene");
+      StartSceneMove(onward);
       return;
     case ArrivalRoute::HomeTutorial:
       tutorailBool = true;
@@ -295,6 +304,13 @@ void HomeManager::ButtonUpSE() { gm_.ButtonUpSE(); }
 void HomeManager::ButtonDownSE() { gm_.ButtonDownSE(); }
 void HomeManager::PlayAction(int number) {
   if (setup_.sound) setup_.sound->PlaySE2_Action(number);
+}
+
+void HomeManager::PauseMusic() {
+  if (setup_.sound) setup_.sound->PauseBGM();
+}
+void HomeManager::ResumeMusic() {
+  if (setup_.sound) setup_.sound->UnPauseBGM();
 }
 
 void HomeManager::OpenPage(const std::string& address) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/collection_links.h"
 #include "core/home_link.h"
 #include "engine/engine.h"
 #include "engine/node.h"
@@ -40,10 +41,10 @@ struct HomePages {
   std::string privacyPolicy, termsOfUse, storePage, communityInvite;
 };
 
-// The secret codes of the hidden-code field.
+// The hidden-code field's codes. The two codes come from the game's settings; an empty one is off.
 struct SecretCodes {
-  std::string progressCode = "GlimvaneTrio7";
-  std::string giftCode = "Tivra38";
+  std::string progressCode;
+  std::string giftCode;
   std::string giftEnd = "2027-07-27T00:00:00Z";
   std::string giftLastDay = "20270727";
   int giftPresent = 2005000;  // 5000 gems
@@ -57,13 +58,15 @@ struct HomeWindowHost {
   std::function<void()> openOptions;
   std::function<void(UtcTime)> updateRankingWeekEnd;
   std::function<void()> refreshRankingNameWarning;
+  // The silent cloud copy of the save file after a gacha draw.
+  std::function<void()> uploadAfterGacha;
 };
 
 // The controller of the home scene: on arrival it routes to a due story or tutorial battle, or sets
 // the tabs up and runs the home start-up (energy, idle time, calendar, date events, level-up, idle
 // reward, tutorials, badges). It holds the header, the home tab with its stage select, the menu and
 // the home's windows; the other tabs' screens are mounted into their canvases.
-class HomeManager : public engine::Node, public HomeLink {
+class HomeManager : public engine::Node, public HomeLink, public CollectionHome {
  public:
   static HomeManager* ins;
 
@@ -201,11 +204,15 @@ class HomeManager : public engine::Node, public HomeLink {
   void ButtonUpSE();
   void ButtonDownSE();
   void PlayAction(int number);
+  void PauseMusic();
+  void ResumeMusic();
+  const HomeWindowHost& Host() const { return setup_.host; }
 
  private:
   // Building the screen.
   void BuildHeader();
   void BuildBottomBar();
+  void ShowTabSelected(int from, int to);
   void BuildHomeTab();
   void BuildStageSelect(engine::Node& parent);
   void BuildWindows();
@@ -282,7 +289,7 @@ class HomeManager : public engine::Node, public HomeLink {
 
   // Screen structure.
   std::array<engine::Node*, HomeTab::Count> homeCanvas{};
-  std::array<widgets::GameButton*, HomeTab::Count> tabButtons_{};
+  std::array<engine::Button*, HomeTab::Count> tabButtons_{};
   engine::Node* homeBlockBack = nullptr;
   engine::Node* loadingPanel_front = nullptr;
   engine::Node* homeButtonBlock = nullptr;
@@ -307,15 +314,16 @@ class HomeManager : public engine::Node, public HomeLink {
   struct StageWindowParts {
     engine::Node* root = nullptr;
     engine::Label* title = nullptr;
-    std::array<engine::Label*, 3> stars{};
+    std::array<engine::Image*, 3> stars{};
     std::array<engine::Image*, 3> chests{};
+    std::array<widgets::BadgeDot*, 3> ready{};  // a chest that can be opened now
   };
   std::array<StageWindowParts, 3> stageWindowBOX{};
   engine::Node* nextStageCard = nullptr;
   engine::Label* nextStageText = nullptr;
   engine::Node* stageWindowBlock = nullptr;
   std::array<engine::Button*, 3> stageChestButtonBOX{};
-  std::array<widgets::GameButton*, 2> stageUpDownBOX{};
+  std::array<engine::Button*, 2> stageUpDownBOX{};
   widgets::GameButton* startButton = nullptr;
   widgets::GameButton* sweepButton_ = nullptr;
   widgets::GameButton* infoButton_ = nullptr;
@@ -376,7 +384,7 @@ class HomeManager : public engine::Node, public HomeLink {
   engine::Image* chestMonsterImage_ = nullptr;
   engine::Node* chestStoneHolder_ = nullptr;
   engine::Node* sweepRows_ = nullptr;
-  engine::Node* sweepBonusMark_ = nullptr;
+  engine::Image* sweepBonusMark_ = nullptr;
   engine::Node* stoneDetailBody_ = nullptr;
   engine::Label* stageInfoTitleText = nullptr;
   engine::Node* stageInfoEnemies_ = nullptr;

@@ -29,10 +29,10 @@ HomeMonster::HomeMonster(engine::Engine& engine, const std::string& picture, Vec
 }
 
 Vec2 HomeMonster::ChooseDirection(Vec2 at, int randomFour) {
-  if (at.x < -2.5f) return {1, 0};
-  if (at.x > 2.5f) return {-1, 0};
-  if (at.y < -3.5f) return {0, 1};
-  if (at.y > 2.0f) return {0, -1};
+  if (at.x < kMinX + 0.1f) return {1, 0};
+  if (at.x > kMaxX - 0.1f) return {-1, 0};
+  if (at.y < kMinY + 0.1f) return {0, 1};
+  if (at.y > kMaxY - 0.1f) return {0, -1};
   static constexpr Vec2 kFour[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   return kFour[std::clamp(randomFour, 0, 3)];
 }

@@ -19,7 +19,7 @@ class HomeMonster : public engine::Node {
   engine::Vec2 world;
   // Canvas units per world unit on the hill (it is seen at a slant, so y is shorter).
   static constexpr engine::Vec2 kUnit{58, 30};
-  static constexpr float kMinX = -2.6f, kMaxX = 2.6f, kMinY = -3.6f, kMaxY = 2.1f;
+  static constexpr float kMinX = -2.6f, kMaxX = 2.6f, kMinY = -0.6f, kMaxY = 2.0f;
 
   // The direction of the next move: back towards the middle near an edge, else any of four.
   static engine::Vec2 ChooseDirection(engine::Vec2 at, int randomFour);

@@ -18,13 +18,13 @@ namespace palette = widgets::palette;
 
 namespace {
 
-widgets::Currency CurrencyOf(RewardKind kind) {
+widgets::Currency CurrencyOf(QuestRewardKind kind) {
   switch (kind) {
-    case RewardKind::Gems:
+    case QuestRewardKind::Gems:
       return widgets::Currency::Gem;
-    case RewardKind::Coins:
+    case QuestRewardKind::Coins:
       return widgets::Currency::Coin;
-    case RewardKind::Energy:
+    case QuestRewardKind::Energy:
       return widgets::Currency::Energy;
   }
   return widgets::Currency::Gem;

@@ -23,7 +23,6 @@ namespace palette = widgets::palette;
 void HomeManager::HomeCanvasChange(int num) {
   if (num == nowCanvas || num < 0 || num >= HomeTab::Count) return;
   ButtonSE_Normal();
-  tabButtons_[nowCanvas]->SetKind(ButtonKind::Violet);
   switch (num) {
     case HomeTab::Home:
       HomeInit();
@@ -36,9 +35,7 @@ void HomeManager::HomeCanvasChange(int num) {
   }
   if (tabInit[num]) tabInit[num]();
   for (int tab = 0; tab < HomeTab::Count; ++tab) homeCanvas[tab]->SetActive(tab == num);
-  tabButtons_[num]->SetKind(ButtonKind::Gold);
-  Run(ScaleTo(tabButtons_[num], {1.08f, 1.08f}, 0.08f, Ease::OutCubic));
-  Run(ScaleTo(tabButtons_[nowCanvas], {1, 1}, 0.08f, Ease::OutCubic));
+  ShowTabSelected(nowCanvas, num);
   nowCanvas = num;
   HomeBGMChange(num);
   BadgeCheck();

@@ -15,7 +15,7 @@ class HomeSound {
 };
 
 // Action sounds of the home, by their number in the sound catalogue.
-struct ActionSound {
+struct HomeActionSound {
   enum : int { StageChest = 24, Stamp = 25, LevelUp = 26 };
 };
 

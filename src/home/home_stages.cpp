@@ -26,20 +26,13 @@ namespace {
 
 constexpr float kWindowGap = 342;
 constexpr int kSlideMoves = 6;
-constexpr Color kStarBlack = Color::Hex(0x1c1430);
-constexpr int kNormalEnergy = 10, kEventEnergy = 15, kDangerEnergy = 20;
 
-// A chest drawn in code: a box of the chest's colour with a lid; an open one shows its empty inside.
-std::shared_ptr<Texture> ChestPicture(Renderer& renderer, int chest, bool open) {
-  static constexpr Color kWood[] = {Color::Hex(0xc07a3a), Color::Hex(0xb8c4d8), Color::Hex(0xffc94d)};
-  RoundedLook look;
-  look.fill = open ? Color::Hex(0x3a2a5c) : kWood[chest];
-  look.radius = 8;
-  look.outlineWidth = 3;
-  look.lipHeight = open ? 0 : 8;
-  look.lip = Color::Hex(0x2a1b3d);
-  look.highlight = 0;
-  return MakeRounded(renderer, look).texture;
+// The stage chests' pictures: bronze, silver and gold for the first, second and third star.
+constexpr const char* kChestMetal[kChestsPerStage] = {"bronze", "silver", "gold"};
+
+std::string ChestPicture(int chest, bool earned, bool open) {
+  if (!earned) return "chest/stage-unearned";
+  return fmt::format("chest/stage-{}-{}", kChestMetal[chest], open ? "open" : "closed");
 }
 
 }  // namespace
@@ -66,10 +59,10 @@ void HomeManager::StageWindowSet(int w) {
   StageWindowParts& parts = stageWindowBOX[w];
   parts.title->SetText(Text(HomeText::Stage) + " " + std::to_string(stage));
   StageWindowView view = DrawStageWindow(gm_.SD, stage, gm_.startStage_Star);
-  auto& renderer = engine_.GetRenderer();
   for (int i = 0; i < kChestsPerStage; ++i) {
-    parts.stars[i]->tint = view.starEarned[i] ? Color{} : kStarBlack;
-    parts.chests[i]->SetTexture(ChestPicture(renderer, i, view.chestOpen[i]));
+    SetPicture(*parts.stars[i], view.starEarned[i] ? "ui/star-on" : "ui/star-off");
+    SetPicture(*parts.chests[i], ChestPicture(i, view.starEarned[i], view.chestOpen[i]));
+    parts.ready[i]->SetActive(view.chestUsable[i]);
     // One set of chest buttons serves the window drawn last, which is the centre one after each step.
     stageChestButtonBOX[i]->interactable = view.chestUsable[i];
   }
@@ -199,9 +192,9 @@ bool HomeManager::BattleEnergyCheck(int energy) {
 void HomeManager::Button_BattleStart() {
   // A second tap while the scene move waits must not spend the energy again.
   if (sceneMoving_ || gm_.battleStage > range_.lastStage) return;
-  if (!BattleEnergyCheck(kNormalEnergy)) return;
+  if (!BattleEnergyCheck(kBattleEnergy)) return;
   gm_.battleMode = 0;
-  BattleStart(kNormalEnergy);
+  BattleStart(kBattleEnergy);
 }
 
 void HomeManager::BattleStart_Event15(int stage, int level) {
@@ -234,7 +227,7 @@ void HomeManager::StageChestOpenButton(int num) {
   if (s < gm_.startStage_Star || num < 0 || num >= kChestsPerStage) return;
   const int slot = num + (s % kStagesPerGroup) * kChestsPerStage;
   if (gm_.SD.openStageChestBOX[slot]) return;
-  PlayAction(ActionSound::StageChest);
+  PlayAction(HomeActionSound::StageChest);
   ChestContents contents = StageChestItemLoad(s, num);
   const auto& has = contents.has;
   const auto& amount = contents.amount;
@@ -368,20 +361,21 @@ void HomeManager::SweepOpen(const SweepResult& result) {
     eventColour = palette::kIce;
   else if (gm_.eventBool[DateEvent::HappyNewMonth])
     eventColour = palette::kGold;
-  float y = 0;
+  // Two columns of cells, filled row by row, so that a full result stays inside the window.
+  int cell = 0;
   auto row = [&](auto addIcon, const std::string& amount, bool scaled) {
     auto& line = sweepRows_->Add<Node>("gameRewardOBJBOX");
-    line.size = {420, 56};
+    line.size = {212, 66};
     line.anchor = {0.5f, 0};
     line.pivot = {0.5f, 0};
-    line.position = {0, y};
-    y += 62;
+    line.position = {cell % 2 == 0 ? -110.0f : 110.0f, 72.0f * static_cast<float>(cell / 2)};
+    ++cell;
     AddPanel(line, Color::Hex(0x241a3a), line.size, 12);
     Node& icon = addIcon(line);
-    icon.position = {-170, 0};
-    auto& text = AddLabel(line, amount, 20, {260, 40}, "gameRewardTextBOX");
+    icon.position = {-72, 0};
+    auto& text = AddLabel(line, amount, 18, {146, 44}, "gameRewardTextBOX");
     text.EditStyle().horizontal = Align::Start;
-    text.position = {40, 0};
+    text.position = {26, 0};
     if (scaled) text.EditStyle().color = eventColour;
   };
   const auto& monsters = gm_.db.MD;
@@ -413,9 +407,9 @@ void HomeManager::SweepOpen(const SweepResult& result) {
     row(
         [&](Node& line) -> Node& {
           auto& button = line.Add<Button>("StoneDetailOpenButton:" + std::to_string(k));
-          button.size = {52, 52};
+          button.size = {62, 62};
           button.onClick = [this, k] { StoneDetailOpenButton(k); };
-          AddStoneTile(engine_, button, gm_, id, 52);
+          AddStoneTile(engine_, button, gm_, id, 62);
           return button;
         },
         fresh ? "<color=#ffeb04>NEW</color>  " + gm_.ReturnRareNameSTR(stone_id::RarityOf(id))

@@ -102,6 +102,7 @@ struct HomeText {
     NotReady = 100,
     PageNotSet = 101,
     BonusReceived = 102,
+    StampDay = 103,  // "{}": the day of the login card
   };
 };
 

@@ -5,9 +5,11 @@
 #include "engine/assets.h"
 #include "engine/shapes.h"
 #include "engine/tween.h"
+#include "home/home_layout.h"
 #include "home/home_manager.h"
 #include "home/home_monster.h"
 #include "home/home_text.h"
+#include "widgets/art_panel.h"
 #include "widgets/currency_icon.h"
 #include "widgets/palette.h"
 
@@ -19,18 +21,7 @@ using widgets::GameButton;
 using widgets::TextOf;
 namespace palette = widgets::palette;
 
-namespace {
-
-void Place(Node& node, Vec2 anchor, Vec2 pivot, Vec2 position) {
-  node.anchor = anchor;
-  node.pivot = pivot;
-  node.position = position;
-}
-
-// A rectangle of the tab's world below the header and above the bottom bar.
-constexpr float kHeaderHeight = 124, kBarHeight = 92;
-
-}  // namespace
+using namespace home_layout;
 
 GameButton& HomeManager::AddButton(Node& parent, const std::string& name, const std::string& text,
                                    ButtonKind kind, Vec2 buttonSize, float textSize,
@@ -79,97 +70,67 @@ widgets::Window& HomeManager::AddWindow(const std::string& name, const std::stri
   return window;
 }
 
-void HomeManager::BuildHeader() {
-  auto& header = Add<Node>("Header");
-  header.order = 300;
-  Place(header, {0.5f, 0}, {0.5f, 0}, {0, 0});
-  header.size = {540, kHeaderHeight};
-  auto& back = AddPanel(header, Color::Hex(0x241a3a, 0.94f), {560, kHeaderHeight + 20}, 18);
-  Place(back, {0.5f, 1}, {0.5f, 1}, {0, 0});
+namespace {
 
-  auto& icon = header.Add<Button>("Button_IconWindowOpen");
-  icon.size = {80, 80};
-  Place(icon, {0, 0}, {0, 0}, {12, 14});
-  icon.onClick = [this] { Button_IconWindowOpen(); };
-  RoundedLook plateLook;
-  plateLook.fill = Color::Hex(0xffffff);
-  plateLook.radius = 16;
-  plateLook.outlineWidth = 3;
-  plateLook.highlight = 0;
-  auto plate = MakeRounded(engine_.GetRenderer(), plateLook);
-  iconPlate_ = &icon.Add<Panel>(plate.texture, plate.insets, "Plate");
-  iconPlate_->size = icon.size;
-  iconPicture_ = &AddPicture(icon, "monster/00-0", {70, 70}, "Picture");
+// The tabs' pictures, by tab.
+constexpr const char* kTabIcons[HomeTab::Count] = {"icon/shop", "icon/equip", "icon/home", "icon/monsters",
+                                                   "icon/events"};
+constexpr float kTabWidth = 108;
 
-  userNameText = &AddLabel(header, "", 22, {180, 30}, "userNameText");
-  userNameText->EditStyle().horizontal = Align::Start;
-  userNameText->EditStyle().markup = false;
-  Place(*userNameText, {0, 0}, {0, 0}, {102, 14});
-  playerLevelText = &header.Add<Label>("", TextOf(20, palette::kGold, Align::Start), "playerLevelText");
-  playerLevelText->size = {120, 26};
-  Place(*playerLevelText, {0, 0}, {0, 0}, {102, 46});
-  nextMsgText = &header.Add<Label>("", TextOf(14, palette::kCream, Align::Start), "nextMsgText");
-  nextMsgText->size = {176, 40};
-  Place(*nextMsgText, {0, 0}, {0, 0}, {102, 76});
-
-  auto chip = [&](const char* name, widgets::Currency kind, float x) -> Label& {
-    auto& holder = header.Add<Node>(name);
-    holder.size = {118, 34};
-    Place(holder, {0, 0}, {0, 0}, {x, 12});
-    auto& trough = AddPanel(holder, Color::Hex(0x120c22, 0.9f), holder.size, 17);
-    trough.position = {0, 0};
-    auto& symbol = widgets::AddCurrencyIcon(engine_, holder, kind, 30);
-    Place(symbol, {0, 0.5f}, {0.5f, 0.5f}, {4, 0});
-    auto& value = holder.Add<Label>("0", TextOf(18, palette::kCream, Align::End), "Value");
-    value.size = {88, 30};
-    Place(value, {1, 0.5f}, {1, 0.5f}, {-10, 0});
-    return value;
-  };
-  myMoneyText = &chip("myMoneyText", widgets::Currency::Coin, 290);
-  myJemText = &chip("myJemText", widgets::Currency::Gem, 414);
-
-  energySlider = &header.Add<widgets::Gauge>(engine_, "energySlider", Vec2{200, 28}, palette::kGreen);
-  Place(*energySlider, {0, 0}, {0, 0}, {300, 56});
-  auto& bolt = widgets::AddCurrencyIcon(engine_, header, widgets::Currency::Energy, 30, "EnergyIcon");
-  Place(bolt, {0, 0}, {0.5f, 0}, {296, 55});
-  bolt.order = 5;
-  energyHealText = &header.Add<Label>("", TextOf(15, palette::kCream, Align::End), "energyHealText");
-  energyHealText->size = {230, 24};
-  Place(*energyHealText, {1, 0}, {1, 0}, {-12, 90});
-}
+}  // namespace
 
 void HomeManager::BuildBottomBar() {
   auto& bar = Add<Node>("BottomBar");
   bar.order = 300;
   Place(bar, {0.5f, 1}, {0.5f, 1}, {0, 0});
   bar.size = {540, kBarHeight};
-  auto& back = AddPanel(bar, Color::Hex(0x1c1430, 0.97f), {560, kBarHeight + 24}, 18);
+  // The bar reaches below the canvas, so a taller screen shows no gap under it.
+  auto& back = widgets::AddArtPanel(engine_, bar, "ui/tab-bar", {560, kBarHeight + 200}, "Back");
   Place(back, {0.5f, 0}, {0.5f, 0}, {0, 0});
   const int kLabels[] = {HomeText::ShopTab, HomeText::EquipTab, HomeText::HomeTab, HomeText::MonstersTab,
                          HomeText::EventsTab};
-  const char* kPictures[] = {"icon/tab-shop", "icon/tab-equip", "icon/tab-home", "icon/tab-monsters",
-                             "icon/tab-events"};
-  const char* kFallbacks[] = {"submon/12-0", "monster/10-0", "submon/00-0", "monster/00-0", "monster/09-0"};
   for (int tab = 0; tab < HomeTab::Count; ++tab) {
-    auto& button = AddButton(bar, "Home_HomeCanvasChange:" + std::to_string(tab), Text(kLabels[tab]),
-                             ButtonKind::Violet, {102, 84}, 15, [this, tab] { HomeCanvasChange(tab); });
-    Place(button, {0, 0.5f}, {0.5f, 0.5f}, {54.0f + 108.0f * tab, 0});
-    button.TextLabel().position = {0, 24};
-    button.TextLabel().size = {96, 22};
-    bool art = engine_.GetAssets().HasPicture(kPictures[tab]);
-    Node& face = *button.Children()[1];  // the content that sinks with the button
-    auto& picture = AddPicture(face, art ? kPictures[tab] : kFallbacks[tab], {48, 48}, "TabIcon");
-    picture.position = {0, -10};
+    auto& button = bar.Add<Button>("Home_HomeCanvasChange:" + std::to_string(tab));
+    button.size = {kTabWidth - 4, kBarHeight};
+    button.sink = 3;
+    Place(button, {0, 1}, {0.5f, 1}, {kTabWidth / 2 + kTabWidth * tab, 0});
+    button.onClick = [this, tab] { HomeCanvasChange(tab); };
+    // The raised plate behind the tab that is shown; it rises with the tab.
+    auto& plate = widgets::AddArtPanel(engine_, button, "ui/tab-selected", {kTabWidth - 2, kBarHeight + 12},
+                                       "Selected");
+    Place(plate, {0.5f, 1}, {0.5f, 1}, {0, 0});
+    plate.SetActive(false);
+    auto& picture = AddPicture(button, kTabIcons[tab], {50, 50}, "TabIcon");
+    Place(picture, {0.5f, 0}, {0.5f, 0}, {0, 8});
+    auto& label = button.Add<Label>(Text(kLabels[tab]), TextOf(15), "Label");
+    label.size = {kTabWidth - 8, 24};
+    label.EditStyle().wrap = false;
+    Place(label, {0.5f, 1}, {0.5f, 1}, {0, -8});
     tabButtons_[tab] = &button;
   }
-  tabButtons_[HomeTab::Home]->SetKind(ButtonKind::Gold);
+  ShowTabSelected(HomeTab::Home, HomeTab::Home);
   AddTutorialFrame(*tabButtons_[HomeTab::Monsters], 0, {114, 96});
   AddTutorialFrame(*tabButtons_[HomeTab::Equip], 3, {114, 96});
   for (int tab : {HomeTab::Shop, HomeTab::Home}) {
     auto& dot = tabButtons_[tab]->Add<widgets::BadgeDot>(engine_, "Badge");
-    Place(dot, {1, 0}, {0.5f, 0.5f}, {-10, 8});
+    Place(dot, {1, 0}, {0.5f, 0.5f}, {-20, 14});
+    dot.order = 10;
     badgeObjBOX[tab == HomeTab::Shop ? Badge::ShopTab : Badge::HomeTab] = &dot;
   }
+}
+
+void HomeManager::ShowTabSelected(int from, int to) {
+  // The shown tab stands on its plate, raised above the bar; the one left sinks back.
+  auto look = [this](int tab, bool selected) {
+    Node& button = *tabButtons_[tab];
+    button.Find("Selected")->SetActive(selected);
+    static_cast<Label*>(button.Find("Label"))->EditStyle().color =
+        selected ? palette::kGold : palette::kCream;
+    Run(MoveTo(button.Find("TabIcon"), {0, selected ? -2.0f : 8.0f}, 0.12f, Ease::OutBack));
+    Run(ScaleTo(button.Find("TabIcon"), selected ? Vec2{1.12f, 1.12f} : Vec2{1, 1}, 0.12f, Ease::OutBack));
+  };
+  if (from != to) look(from, false);
+  look(to, true);
 }
 
 void HomeManager::AddTutorialFrame(Node& parent, int index, Vec2 frameSize) {
@@ -196,24 +157,28 @@ void HomeManager::BuildHomeTab() {
   view.size = {540, 960};
   homeView_ = &view;
 
-  auto& sky = view.Add<Fill>(Color::Hex(0x3b2a66), "Sky");
+  // The sky above and the grass below the painting carry on where a tall screen shows more.
+  auto& sky = view.Add<Fill>(Color::Hex(0x3a2a5c), "Sky");
   sky.size = {2000, 2000};
-  auto& background = AddPicture(view, "story/bg-castle", {540, 760}, "Background");
+  Place(sky, {0.5f, 0.5f}, {0.5f, 1}, {0, 0});
+  auto& grass = view.Add<Fill>(Color::Hex(0x518a5c), "Grass");
+  grass.size = {2000, 2000};
+  Place(grass, {0.5f, 0.5f}, {0.5f, 0}, {0, 0});
+  auto& background = AddPicture(view, "bg/home", {540, 960}, "Background");
   background.preserveAspect = false;
-  background.position = {0, -40};
 
-  // The monsters of the player's party and the lord wander over the hill.
+  // The monsters of the player's party and the lord wander over the hill before the castle.
   auto& hill = view.Add<Node>("Hill");
-  hill.position = {0, 40};
-  hill.size = {540, 200};
+  hill.position = {0, 10};
+  hill.size = {540, 120};
   int kinds = std::clamp(gm_.SD.playerLevelSD, 1, 4);
   auto& random = GameRandom();
   auto addMonster = [&](const std::string& picture, Vec2 at) {
     if (!engine_.GetAssets().HasPicture(picture)) return;
     homeMonsters_.push_back(&hill.Add<HomeMonster>(engine_, picture, at, random));
   };
-  addMonster("submon/00-0", {0, 0.5f});
-  const Vec2 kPlaces[] = {{-1.8f, -0.6f}, {1.8f, -0.4f}, {-1.0f, 1.4f}, {1.2f, 1.6f}};
+  addMonster("submon/00-0", {0, 0.8f});
+  const Vec2 kPlaces[] = {{-1.8f, -0.2f}, {1.8f, 0.0f}, {-1.0f, 1.6f}, {1.2f, 1.8f}};
   for (int k = 0; k < kinds; ++k) {
     int rank = k < static_cast<int>(gm_.SD.monLevelBOX_SD.size()) && gm_.SD.monLevelBOX_SD[k] > 20 ? 1 : 0;
     addMonster(fmt::format("monster/{:02}-{}", k, rank), kPlaces[k]);
@@ -221,47 +186,57 @@ void HomeManager::BuildHomeTab() {
 
   auto column = [&](float x, Vec2 anchorAt) -> Node& {
     auto& c = view.Add<Node>("Column");
-    Place(c, anchorAt, {0.5f, 0}, {x, kHeaderHeight + 14});
-    c.size = {88, 400};
+    Place(c, anchorAt, {0.5f, 0}, {x, kHeaderHeight + 12});
+    c.size = {84, 400};
+    c.order = 20;
     return c;
   };
-  Node& left = column(54, {0, 0});
-  Node& right = column(-54, {1, 0});
-  auto sideButton = [&](Node& parent, const char* name, int text, ButtonKind kind, float y,
+  Node& left = column(52, {0, 0});
+  Node& right = column(-52, {1, 0});
+  // A square button with its picture above a one- or two-line name, and a badge at its corner.
+  auto sideButton = [&](Node& parent, const char* name, int text, const char* icon, ButtonKind kind, float y,
                         std::function<void()> onClick, int badge) -> GameButton& {
-    auto& button = AddButton(parent, name, Text(text), kind, {88, 76}, 16, std::move(onClick));
-    button.TextLabel().EditStyle().wrap = false;  // a word shrinks rather than breaks
+    auto& button = AddButton(parent, name, "", kind, {80, 80}, 14, std::move(onClick));
     Place(button, {0.5f, 0}, {0.5f, 0}, {0, y});
+    Node& face = *button.Children()[1];  // the content that sinks with the button
+    auto& picture = AddPicture(face, icon, {38, 38}, "Icon");
+    Place(picture, {0.5f, 0}, {0.5f, 0}, {0, -3});
+    Label& label = button.TextLabel();
+    label.SetText(Text(text));
+    label.size = {84, 46};
+    label.EditStyle().lineSpacing = 0.9f;
+    label.EditStyle().vertical = Align::End;
+    Place(label, {0.5f, 1}, {0.5f, 1}, {0, 9});
     if (badge >= 0) {
       auto& dot = button.Add<widgets::BadgeDot>(engine_, "Badge");
       Place(dot, {1, 0}, {0.5f, 0.5f}, {-6, 6});
+      dot.order = 10;
       badgeObjBOX[badge] = &dot;
     }
     return button;
   };
+  constexpr float kStep = 90;
   sideButton(
-      left, "Button_QuestWindowOpen", HomeText::Quests, ButtonKind::Violet, 0,
+      left, "Button_QuestWindowOpen", HomeText::Quests, "icon/quest", ButtonKind::Violet, 0,
       [this] { Button_QuestWindowOpen(); }, Badge::QuestButton);
   sideButton(
-      left, "Button_PresentListOpen", HomeText::Presents, ButtonKind::Violet, 86,
+      left, "Button_PresentListOpen", HomeText::Presents, "icon/present", ButtonKind::Violet, kStep,
       [this] { Button_PresentListOpen(); }, Badge::PresentButton);
-  auto& login = sideButton(
-      left, "Button_LoginStampCheck", HomeText::LoginBonus, ButtonKind::Blue, 172,
+  sideButton(
+      left, "Button_LoginStampCheck", HomeText::LoginBonus, "icon/ticket", ButtonKind::Blue, 2 * kStep,
       [this] { Button_LoginStampCheck(); }, -1);
-  login.TextLabel().EditStyle().wrap = true;
   auto& charge = sideButton(
-      left, "Button_AdChargeOpen", HomeText::ChargeTitle, ButtonKind::Green, 258,
+      left, "Button_AdChargeOpen", HomeText::ChargeTitle, "icon/auto", ButtonKind::Green, 3 * kStep,
       [this] { Button_AdChargeOpen(); }, -1);
-  charge.TextLabel().EditStyle().wrap = true;
-  charge.TextLabel().position = {0, -10};
-  charge.TextLabel().size = {76, 36};
-  chargeCounter_ = &AddLabel(charge, "0 / 4", 14, {76, 20}, "homeTmpBOX:6");
-  chargeCounter_->position = {0, 20};
+  chargeCounter_ = &AddLabel(charge, "0 / 4", 14, {64, 26}, "homeTmpBOX:6");
+  chargeCounter_->EditStyle().color = palette::kGold;
+  Place(*chargeCounter_, {0.5f, 1}, {0.5f, 0}, {0, -2});
 
   sideButton(
-      right, "Button_MenuOpen", HomeText::Menu, ButtonKind::Violet, 0, [this] { Button_MenuOpen(); }, -1);
+      right, "Button_MenuOpen", HomeText::Menu, "icon/menu", ButtonKind::Violet, 0,
+      [this] { Button_MenuOpen(); }, -1);
   sideButton(
-      right, "Button_WeekDefeatOpen", HomeText::Ranking, ButtonKind::Violet, 86,
+      right, "Button_WeekDefeatOpen", HomeText::Ranking, "icon/ranking", ButtonKind::Violet, kStep,
       [this] {
         ButtonSE_Normal();
         if (setup_.host.openLeaderboard)
@@ -271,10 +246,10 @@ void HomeManager::BuildHomeTab() {
       },
       Badge::RankingButton);
   sideButton(
-      right, "Button_VersionInfoOpen", HomeText::MenuNews, ButtonKind::Blue, 172,
+      right, "Button_VersionInfoOpen", HomeText::MenuNews, "icon/news", ButtonKind::Blue, 2 * kStep,
       [this] { Button_VersionInfoOpen(); }, Badge::NewsButton);
   auto& community = sideButton(
-      right, "Button_DiscordOpen", HomeText::Community, ButtonKind::Blue, 258,
+      right, "Button_DiscordOpen", HomeText::Community, "icon/community", ButtonKind::Blue, 3 * kStep,
       [this] { Button_DiscordOpen(); }, -1);
   homeObjBOX[7] = &community;
 
@@ -284,7 +259,7 @@ void HomeManager::BuildHomeTab() {
   Place(banner, {0.5f, 0}, {0.5f, 0}, {0, kHeaderHeight + 14});
   banner.TextLabel().position = {0, -8};
   banner.TextLabel().size = {220, 26};
-  hnmCountdown_ = &AddLabel(banner, "", 15, {200, 20}, "homeTextBOX:12");
+  hnmCountdown_ = &AddLabel(banner, "", 15, {200, 26}, "homeTextBOX:12");
   hnmCountdown_->position = {0, 14};
   banner.SetActive(false);
   homeObjBOX[4] = &banner;
@@ -297,8 +272,8 @@ void HomeManager::BuildStageSelect(Node& view) {
   Place(select, {0.5f, 1}, {0.5f, 1}, {0, -kBarHeight - 96});
   select.size = {540, 210};
 
-  auto& frame = AddPanel(select, palette::kPanel, {316, 206}, 20);
-  frame.SetName("StageFrame");
+  auto& frame = widgets::AddArtPanel(engine_, select, "ui/window", {320, 210}, "StageFrame");
+  (void)frame;
   auto& clip = select.Add<Node>("StageClip");
   clip.size = {300, 190};
   clip.clipChildren = true;
@@ -307,23 +282,22 @@ void HomeManager::BuildStageSelect(Node& view) {
     auto& window = clip.Add<Node>("stageWindowBOX:" + std::to_string(w));
     window.size = {300, 190};
     window.position = {342.0f * (w - 1), 0};
-    auto& face = AddPanel(window, Color::Hex(0x2c2048), {292, 182}, 18);
-    face.SetName("Face");
     auto& parts = stageWindowBOX[w];
     parts.root = &window;
     parts.title = &AddLabel(window, "", 28, {260, 40}, "stageTextBOX");
-    parts.title->position = {0, -64};
+    parts.title->position = {0, -62};
     for (int i = 0; i < 3; ++i) {
-      auto& star = window.Add<Label>("\u2605", TextOf(48, palette::kGold), "stageStarBOX");
-      star.EditStyle().outlineWidth = 3;
-      star.size = {56, 56};
-      star.position = {-56.0f + 56.0f * i, -12};
+      // The middle star stands a little higher, as on a medal ribbon.
+      auto& star = AddPicture(window, "ui/star-on", {50, 50}, "stageStarBOX");
+      star.position = {-58.0f + 58.0f * i, i == 1 ? -20.0f : -14.0f};
       parts.stars[i] = &star;
-      auto& chest = window.Add<Image>();
-      chest.SetName("Chest");
-      chest.size = {56, 46};
-      chest.position = {-80.0f + 80.0f * i, 50};
+      auto& chest = AddPicture(window, "chest/stage-unearned", {70, 70}, "Chest");
+      chest.position = {-80.0f + 80.0f * i, 48};
       parts.chests[i] = &chest;
+      auto& ready = window.Add<widgets::BadgeDot>(engine_, "ChestReady", 18);
+      ready.position = {-80.0f + 80.0f * i + 26, 22};
+      ready.SetActive(false);
+      parts.ready[i] = &ready;
     }
   }
 
@@ -331,8 +305,8 @@ void HomeManager::BuildStageSelect(Node& view) {
   card.size = {300, 190};
   card.position = {342, 0};
   card.order = 10;
-  auto& cardFace = AddPanel(card, palette::kViolet, {292, 182}, 18);
-  cardFace.SetName("Face");
+  auto& cardFace = widgets::AddArtPanel(engine_, card, "ui/panel-inner", {288, 178}, "Face");
+  (void)cardFace;
   nextStageText = &AddLabel(card, "", 18, {272, 168}, "nextStageText");
   nextStageCard = &card;
 
@@ -350,29 +324,48 @@ void HomeManager::BuildStageSelect(Node& view) {
   block.SetActive(false);
   stageWindowBlock = &block;
 
-  auto& down = AddButton(select, "StageUpDownButton:false", "<", ButtonKind::Blue, {54, 64}, 30,
-                         [this] { StageUpDownButton(false); });
-  down.position = {-200, 0};
-  auto& up = AddButton(select, "StageUpDownButton:true", ">", ButtonKind::Blue, {54, 64}, 30,
-                       [this] { StageUpDownButton(true); });
-  up.position = {200, 0};
-  stageUpDownBOX = {&down, &up};
+  for (bool up : {false, true}) {
+    auto& arrow = select.Add<Button>(up ? "StageUpDownButton:true" : "StageUpDownButton:false");
+    arrow.size = {56, 72};
+    arrow.sink = 3;
+    arrow.position = {up ? 200.0f : -200.0f, 0};
+    arrow.onClick = [this, up] { StageUpDownButton(up); };
+    auto& face = AddPicture(arrow, up ? "ui/arrow-button-right" : "ui/arrow-button-left", arrow.size, "Face");
+    face.preserveAspect = false;
+    stageUpDownBOX[up ? 1 : 0] = &arrow;
+  }
 
   auto& row = view.Add<Node>("BattleRow");
   Place(row, {0.5f, 1}, {0.5f, 1}, {0, -kBarHeight - 12});
-  row.size = {540, 76};
-  sweepButton_ = &AddButton(row, "Button_SweepButton", "", ButtonKind::Blue, {118, 62}, 16,
+  row.size = {540, 80};
+  sweepButton_ = &AddButton(row, "Button_SweepButton", "", ButtonKind::Blue, {124, 62}, 16,
                             [this] { Button_SweepButton(); });
-  sweepButton_->position = {-192, 0};
-  auto& mark = sweepButton_->Add<Label>("AD", TextOf(14, palette::kGold), "sweepObj");
-  mark.size = {30, 20};
-  mark.position = {-38, -2};
+  sweepButton_->position = {-190, 0};
+  // The mark of a sweep that is paid with a bonus reward.
+  auto& mark = AddPicture(*sweepButton_, "icon/auto", {30, 30}, "sweepObj");
+  Place(mark, {0, 0}, {0.5f, 0.5f}, {6, 4});
+  mark.order = 10;
   sweepBonusMark_ = &mark;
-  startButton = &AddButton(row, "Button_BattleStart", Text(HomeText::Battle) + "  10", ButtonKind::Gold,
-                           {196, 70}, 30, [this] { Button_BattleStart(); });
-  infoButton_ = &AddButton(row, "Button_StageInfoOpen", Text(HomeText::Info), ButtonKind::Violet, {118, 62},
+
+  startButton = &AddButton(row, "Button_BattleStart", "", ButtonKind::Gold, {200, 72}, 30,
+                           [this] { Button_BattleStart(); });
+  Node& startFace = *startButton->Children()[1];
+  Label& battle = startButton->TextLabel();
+  battle.SetText(Text(HomeText::Battle));
+  battle.size = {116, 48};
+  battle.position = {-26, 0};
+  auto& bolt = AddPicture(startFace, "icon/energy", {30, 30}, "EnergyIcon");
+  bolt.position = {46, 0};
+  auto& cost = startFace.Add<Label>(std::to_string(kBattleEnergy), TextOf(26, palette::kInk), "Cost");
+  cost.EditStyle().outlineWidth = 0;
+  cost.size = {40, 36};
+  cost.position = {76, 0};
+
+  infoButton_ = &AddButton(row, "Button_StageInfoOpen", Text(HomeText::Info), ButtonKind::Violet, {124, 62},
                            18, [this] { Button_StageInfoOpen(); });
-  infoButton_->position = {192, 0};
+  infoButton_->TextLabel().EditStyle().wrap = false;
+  infoButton_->SetIcon("icon/info", 28);
+  infoButton_->position = {190, 0};
 
   AddTutorialFrame(*startButton, 14, {214, 88});
   AddTutorialFrame(select, 15, {334, 224});

@@ -100,7 +100,8 @@ void HomeManager::BuildCalendarWindows() {
     float x = rowIndex == 0 ? -165.0f + 110.0f * column : -110.0f + 110.0f * column;
     Place(slot, {0.5f, 0}, {0.5f, 0}, {x, 10.0f + 168.0f * rowIndex});
     AddPanel(slot, d == 6 ? palette::kViolet : Color::Hex(0x241a3a), slot.size, 14);
-    auto& day = AddLabel(slot, fmt::format("Day {}", d + 1), 16, {90, 22}, "Day");
+    auto& day =
+        AddLabel(slot, fmt::format(fmt::runtime(Text(HomeText::StampDay)), d + 1), 16, {92, 28}, "Day");
     day.position = {0, -56};
     const StampReward& reward = kStampRewards[d];
     auto& icon = widgets::AddCurrencyIcon(
@@ -147,6 +148,14 @@ void HomeManager::BuildCalendarWindows() {
   }
 }
 
+namespace {
+
+// The quest lists fill the window below its tabs; a row is a goal with its claim.
+constexpr float kQuestListHeight = 578;
+constexpr float kQuestRowHeight = 86;
+
+}  // namespace
+
 void HomeManager::BuildQuestWindow() {
   questWindow = &AddWindow("questWindow", Text(HomeText::Quests), {510, 740});
   Node& body = questWindow->Body();
@@ -164,15 +173,17 @@ void HomeManager::BuildQuestWindow() {
   auto makeRow = [&](Node& parent, const std::string& button, std::function<void()> onClaim) -> QuestRow {
     QuestRow row;
     auto& root = parent.Add<Node>("QuestRow");
-    root.size = {460, 74};
+    root.size = {460, kQuestRowHeight - 4};
     AddPanel(root, Color::Hex(0x241a3a), root.size, 14);
     row.root = &root;
-    row.title = &LeftLabel(root, 17, {250, 28}, {-95, -18}, "Title");
-    row.progress = &LeftLabel(root, 15, {160, 24}, {-140, 18}, "Progress");
+    // The goal and its progress at the left, the reward in the middle, the claim at the right.
+    row.title = &LeftLabel(root, 17, {242, 28}, {-101, -22}, "Title");
+    row.progress = &LeftLabel(root, 14, {242, 52}, {-101, 14}, "Progress");
+    row.progress->EditStyle().lineSpacing = 1.0f;
     row.rewardIcon = &root.Add<Node>("RewardIcon");
     row.rewardIcon->size = {30, 30};
-    row.rewardIcon->position = {40, 18};
-    row.reward = &LeftLabel(root, 16, {90, 24}, {104, 18}, "Reward");
+    row.rewardIcon->position = {42, 0};
+    row.reward = &LeftLabel(root, 16, {62, 26}, {89, 0}, "Reward");
     row.button =
         &AddButton(root, button, Text(HomeText::Claim), ButtonKind::Blue, {100, 54}, 16, std::move(onClaim));
     Place(*row.button, {1, 0.5f}, {1, 0.5f}, {-8, 0});
@@ -180,7 +191,7 @@ void HomeManager::BuildQuestWindow() {
   };
   for (int p = 0; p < 3; ++p) {
     auto& panel = body.Add<Node>("questPanel:" + std::to_string(p));
-    panel.size = {470, 640};
+    panel.size = {470, kQuestListHeight};
     Place(panel, {0.5f, 0}, {0.5f, 0}, {0, 62});
     questPanel[p] = &panel;
   }
@@ -189,24 +200,24 @@ void HomeManager::BuildQuestWindow() {
   for (int i = 0; i < static_cast<int>(kDailyQuestRewards.size()); ++i) {
     QuestRow row = makeRow(*questPanel[0], "Button_DayQuestGet:" + std::to_string(i),
                            [this, i] { Button_DayQuestGet(i); });
-    Place(*row.root, {0.5f, 0}, {0.5f, 0}, {0, 30.0f + 76.0f * i});
+    Place(*row.root, {0.5f, 0}, {0.5f, 0}, {0, 30.0f + kQuestRowHeight * i});
     dayRows_.push_back(row);
   }
   achieveScroll_ = &questPanel[1]->Add<ScrollView>("AchievementScroll");
-  achieveScroll_->size = {470, 640};
+  achieveScroll_->size = {470, kQuestListHeight};
   int achievements = std::min(static_cast<int>(gm_.db.achieveDB.size()), SaveSizes::kAchievements);
   for (int i = 0; i < achievements; ++i) {
     QuestRow row = makeRow(achieveScroll_->Content(), "Button_TotalQuestGet:" + std::to_string(i),
                            [this, i] { Button_TotalQuestGet(i); });
-    Place(*row.root, {0.5f, 0}, {0.5f, 0}, {0, 76.0f * i});
+    Place(*row.root, {0.5f, 0}, {0.5f, 0}, {0, kQuestRowHeight * i});
     row.stoneImage = &row.rewardIcon->Add<Image>();
     row.stoneImage->size = {30, 30};
     achieveRows_.push_back(row);
   }
-  achieveScroll_->SetContentHeight(76.0f * achievements);
+  achieveScroll_->SetContentHeight(kQuestRowHeight * achievements);
 
   periodScroll_ = &questPanel[2]->Add<ScrollView>("PeriodScroll");
-  periodScroll_->size = {470, 640};
+  periodScroll_->size = {470, kQuestListHeight};
   float y = 0;
   auto heading = [&](const std::string& text) {
     auto& label = AddLabel(periodScroll_->Content(), text, 20, {440, 34}, "Heading");
@@ -219,7 +230,7 @@ void HomeManager::BuildQuestWindow() {
     QuestRow row = makeRow(periodScroll_->Content(), "Button_WeekQuestGet:" + std::to_string(i),
                            [this, i] { Button_WeekQuestGet(i); });
     Place(*row.root, {0.5f, 0}, {0.5f, 0}, {0, y});
-    y += 76;
+    y += kQuestRowHeight;
     weekRows_.push_back(row);
   }
   heading(Text(HomeText::Monthly));
@@ -227,7 +238,7 @@ void HomeManager::BuildQuestWindow() {
     QuestRow row = makeRow(periodScroll_->Content(), "Button_MonthQuestGet:" + std::to_string(i),
                            [this, i] { Button_MonthQuestGet(i); });
     Place(*row.root, {0.5f, 0}, {0.5f, 0}, {0, y});
-    y += 76;
+    y += kQuestRowHeight;
     monthRows_.push_back(row);
   }
   periodScroll_->SetContentHeight(y);
@@ -250,11 +261,11 @@ void HomeManager::BuildPresentWindow() {
     row.iconHolder = &root.Add<Node>("Icon");
     row.iconHolder->size = {52, 52};
     row.iconHolder->position = {-194, -6};
-    row.amount = &AddLabel(root, "", 14, {70, 20}, "Amount");
+    row.amount = &AddLabel(root, "", 14, {76, 26}, "Amount");
     row.amount->position = {-194, 28};
     row.title = &LeftLabel(root, 16, {230, 48}, {-30, -10}, "Title");
     row.title->EditStyle().markup = false;
-    row.time = &LeftLabel(root, 14, {230, 20}, {-30, 26}, "Time");
+    row.time = &LeftLabel(root, 14, {230, 26}, {-30, 26}, "Time");
     row.button = &AddButton(root, "Button_PresentGet:" + std::to_string(i), Text(HomeText::Claim),
                             ButtonKind::Blue, {100, 54}, 16, [this, i] { Button_PresentGet(i); });
     Place(*row.button, {1, 0.5f}, {1, 0.5f}, {-8, 0});
@@ -320,7 +331,7 @@ void HomeManager::BuildStageWindows() {
     chip.size = {84, 70};
     Place(chip, {0.5f, 0}, {0.5f, 0}, {-176.0f + 88.0f * r, 382});
     AddPanel(chip, kRarityColours[r].WithAlpha(0.35f), chip.size, 12);
-    auto& name = AddLabel(chip, kRarities[r], 14, {80, 22});
+    auto& name = AddLabel(chip, kRarities[r], 14, {82, 28});
     name.position = {0, -16};
     stageInfoChanceTextBOX[r] =
         &AddLabel(chip, "", 18, {80, 26}, "stageInfoChanceTextBOX:" + std::to_string(r));

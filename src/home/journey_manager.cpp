@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "core/gm.h"
 #include "engine/assets.h"
 #include "engine/shapes.h"
@@ -21,6 +23,9 @@ namespace palette = widgets::palette;
 namespace {
 
 constexpr float kPanelHeight = 196, kPanelGap = 206;
+// The battlefields behind the event panels, in turn.
+constexpr const char* kFieldPictures[] = {"bg/field-forest", "bg/field-desert",  "bg/field-snow",
+                                          "bg/field-swamp",  "bg/field-volcano", "bg/field-courtyard"};
 constexpr int kLevels = 6;
 
 std::string SubMonsterPicture(const GM& gm, int kind) {
@@ -66,6 +71,11 @@ JourneyManager::JourneyManager(Engine& engine, HomeManager& home)
     auto face = widgets::PanelPicture(
         engine.GetRenderer(), k == EventPanel::October ? Color::Hex(0x6b3a2a) : palette::kPanel, 18, 4);
     root.Add<engine::Panel>(face.texture, face.insets, "Face").size = root.size;
+    // A band of the event's battlefield shows faintly through the face.
+    auto& field = root.Add<Image>(engine.GetAssets(), kFieldPictures[k % std::size(kFieldPictures)], "Field");
+    field.size = {root.size.x - 12, root.size.y - 14};
+    field.source = Rect{0, 760, 1080, 1080 * field.size.y / field.size.x};
+    field.tint = Color{1, 1, 1, 0.22f};
     p.root = &root;
     p.icon = &root.Add<Image>();
     p.icon->size = {84, 84};
@@ -78,7 +88,7 @@ JourneyManager::JourneyManager(Engine& engine, HomeManager& home)
     p.schedule->size = {260, 24};
     p.schedule->position = {-20, -40};
     p.ticket = &root.Add<Label>("", TextOf(14, palette::kCream, Align::Start), "j_AvailableTextBOX");
-    p.ticket->size = {260, 22};
+    p.ticket->size = {260, 26};
     p.ticket->position = {-20, -14};
     auto& info = root.Add<GameButton>(engine, "StageFeature_Open:" + std::to_string(k),
                                       home.Text(HomeText::BossInfo), ButtonKind::Violet, Vec2{96, 44}, 14);
@@ -102,8 +112,13 @@ JourneyManager::JourneyManager(Engine& engine, HomeManager& home)
     cover.order = 20;
     auto& coverBlock = cover.Add<Blocker>(Color::Hex(0, 0));
     coverBlock.size = root.size;
+    auto& padlock = cover.Add<Image>(engine.GetAssets(), "ui/lock", "Padlock");
+    padlock.size = {48, 48};
+    padlock.preserveAspect = true;
+    padlock.position = {0, -26};
     auto& lock = cover.Add<Label>("", TextOf(20), "Lock");
     lock.size = {400, 40};
+    lock.position = {0, 26};
     p.cover = &cover;
   }
 
@@ -200,7 +215,7 @@ void JourneyManager::StagePanelEdit() {
     }
     bool ticket = k < static_cast<int>(sd.subMonEVBoolBOX_SD.size()) && sd.subMonEVBoolBOX_SD[k];
     p.ticket->SetText(home_.Text(ticket ? HomeText::TicketObtained : HomeText::TicketMissing));
-    p.ticket->EditStyle().color = ticket ? Color{} : Color{1, 0, 0, 1};
+    p.ticket->EditStyle().color = ticket ? palette::kCream : palette::kRed;
     std::string line;
     p.schedule->EditStyle().color = palette::kGold;
     switch (state.line) {

@@ -146,13 +146,13 @@ int ReturnReceivableAchievements(const GM& gm) {
 
 void PayReward(GM& gm, const QuestReward& reward) {
   switch (reward.kind) {
-    case RewardKind::Gems:
+    case QuestRewardKind::Gems:
       gm.GetJem(reward.amount);
       break;
-    case RewardKind::Coins:
+    case QuestRewardKind::Coins:
       gm.GetCoin(reward.amount);
       break;
-    case RewardKind::Energy:
+    case QuestRewardKind::Energy:
       gm.SD.playerEnergy += reward.amount;
       break;  // no cap
   }

@@ -10,9 +10,9 @@ namespace cardfort {
 
 class GM;
 
-enum class RewardKind { Gems, Coins, Energy };
+enum class QuestRewardKind { Gems, Coins, Energy };
 struct QuestReward {
-  RewardKind kind = RewardKind::Gems;
+  QuestRewardKind kind = QuestRewardKind::Gems;
   int amount = 0;
 };
 
@@ -25,7 +25,7 @@ struct PeriodQuest {
   QuestReward reward;
 };
 
-using enum RewardKind;
+using enum QuestRewardKind;
 inline constexpr std::array<PeriodQuest, 10> kWeeklyQuests = {{
     {0, 5, {Gems, 500}},     // log in on 5 days
     {0, 7, {Gems, 1000}},    // log in on 7 days

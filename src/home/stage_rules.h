@@ -28,6 +28,9 @@ struct StageRange {
 StageRange BattleStageSet(SaveData& sd, int settingStageMax);
 
 // What one stage window shows.
+// The energy a battle costs: a stage, an event stage and a dangerous event stage.
+inline constexpr int kBattleEnergy = 10, kEventEnergy = 15, kDangerEnergy = 20;
+
 struct StageWindowView {
   int stage = 0;
   std::array<bool, kChestsPerStage> starEarned{};

@@ -9,11 +9,10 @@ namespace cardfort {
 
 class GM;
 
-// A stone's rarity as a gem of its colour with its letter (N, G, R, E, L, O, ✦), so that it reads
-// without its colour. Used by the home's results and lists.
+// A stone of a rarity, whatever its part (a reward that is drawn when it is paid).
 engine::Node& AddStoneBadge(engine::Engine& engine, engine::Node& parent, int rarity, float size);
 
-// A stone with its rarity, its part and its lock mark, for the result windows.
+// A stone with its rarity, its part and its lock, for the result windows; taps pass through it.
 engine::Node& AddStoneTile(engine::Engine& engine, engine::Node& parent, const GM& gm, int stoneId,
                            float size);
 

@@ -127,6 +127,7 @@ StoneTile::StoneTile(engine::Engine& engine, std::string name, engine::Vec2 size
   markBack_->position = {-s * 0.17f, s * 0.15f};
   mark_ = &markBack_->Add<engine::Label>("", TextOf(std::max(14.0f, s * 0.2f)), "Mark");
   mark_->size = markBack_->size;
+  mark_->EditStyle().minSize = 8;  // one letter in a corner: it shrinks with a small tile
 
   partIcon_ = &Add<engine::Image>();
   partIcon_->size = {s * 0.3f, s * 0.3f};

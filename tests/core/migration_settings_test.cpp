@@ -91,7 +91,9 @@ TEST_F(Migration, ARepairedRecordStaysWithinTheContent) {
   old.finishStageStarBOX = {9, 3};
   old.equipStoneBOX_2_SD = std::vector<int>(60, 9999);
   old.equipStoneBOX_2_SD[0] = 5077;  // no such kind
+  old.equipStoneBOX_2_SD[1] = 1701;  // a rarity digit of 7, on a kind that has a God stone
   old.stoneInventory[5077] = 3;
+  old.stoneInventory[1701] = 1;
   old.stoneInventory[0] = 2;
   old.presentItemID = {2000100};
   old.presentDeleteTime = {20261399};
@@ -100,6 +102,7 @@ TEST_F(Migration, ARepairedRecordStaysWithinTheContent) {
   EXPECT_EQ(gm->SD.iconNumBOX_SD, (std::vector<int>{0, 0}));
   EXPECT_EQ(gm->SD.finishStageStarBOX, (std::vector<int>{3, 3, 0, 0, 0, 0}));
   EXPECT_EQ(gm->SD.equipStoneBOX_2_SD[0], kNoStone);
+  EXPECT_EQ(gm->SD.equipStoneBOX_2_SD[1], kNoStone);
   EXPECT_EQ(gm->SD.stoneInventory.Keys(), std::vector<int>{0});
   EXPECT_EQ(gm->SD.presentMsg, std::vector<std::string>{"Item"});
   EXPECT_EQ(gm->SD.presentDeleteTime, std::vector<int>{20260920});

@@ -93,6 +93,11 @@ const DamageCase kDamages[] = {
      }},
     {"empty", [](std::string) { return std::string(); }},
     {"not a save file", [](std::string) { return std::string("{\"SD\": {}}"); }},
+    {"longer than any save", [](std::string) { return std::string(kMaxSaveFileBytes + 1, 'x'); }},
+    {"sealed but holding no record",
+     [](std::string) {
+       return EncodeSaveFile(R"({"SD":"lost","AppVersion":"1.035"})", {true, true, "test password"});
+     }},
 };
 
 class DamagedSave : public GMTest, public ::testing::WithParamInterface<DamageCase> {};

@@ -1,5 +1,6 @@
 #include "engine/step.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,43 @@ TEST_F(Steps, EndWithTheirOwnerButDelayedCallsOutliveAStoppedStep) {
   other.SetActive(true);
   Run(3);
   EXPECT_EQ(trace.events.back().rfind("b:begin", 0), 0u) << "a deactivated owner's step never resumes";
+}
+
+TEST_F(Steps, EndAsTheirOwnerIsHiddenEvenWhenShownAgainInTheSameFrame) {
+  Node& panel = headless.scene().Add<Node>();
+  Node& button = panel.Add<Node>();
+  button.Run(WaitThenMark(&trace, Frames(1), "old"));
+  // Hiding and showing a panel at once restarts what runs on it: only the new step goes on.
+  panel.SetActive(false);
+  panel.SetActive(true);
+  button.Run(WaitThenMark(&trace, Frames(1), "new"));
+  Run(2);
+  EXPECT_EQ(trace.events.size(), 3u);
+  EXPECT_EQ(trace.events.back().rfind("new:end", 0), 0u);
+}
+
+Step FailAfterAFrame() {
+  co_await NextFrame();
+  throw std::runtime_error("missing picture bg/title.png");
+}
+
+Step AwaitFailure(Trace* trace) {
+  co_await FailAfterAFrame();
+  trace->Mark("went on");
+}
+
+TEST_F(Steps, AFailureStopsTheAwaitingStepAndLeavesTheFrameWithItsReason) {
+  Node& owner = headless.scene().Add<Node>();
+  owner.Run(AwaitFailure(&trace));
+  try {
+    headless.Frames(1);
+    ADD_FAILURE() << "the frame went on";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_STREQ(failure.what(), "missing picture bg/title.png");
+  }
+  EXPECT_TRUE(trace.events.empty());
+  headless.Frames(1);
+  EXPECT_EQ(headless.engine.Steps().RunningCount(), 0u);
 }
 
 class Counter : public Node {

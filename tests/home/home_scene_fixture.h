@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/text.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "home/home_scene.h"
 #include "support/temp_folder.h"
 
@@ -35,8 +38,10 @@ class HomeSceneTest : public ::testing::Test {
         "TitleScene", [](engine::Engine& e) { return std::make_unique<engine::Scene>(e, "TitleScene"); });
     engine->Scenes().Register(
         "BattleScene", [](engine::Engine& e) { return std::make_unique<engine::Scene>(e, "BattleScene"); });
-    engine->Scenes().Register(
-        "EventScene", [](engine::Engine& e) { return std::make_unique<engine::Scene>(e, "EventScene"); });
+    if (WithStoryScene()) {
+      engine->Scenes().Register(
+          "EventScene", [](engine::Engine& e) { return std::make_unique<engine::Scene>(e, "EventScene"); });
+    }
     engine->Scenes().Register(HomeScene::kName,
                               [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
 
@@ -61,6 +66,8 @@ class HomeSceneTest : public ::testing::Test {
     gm.reset();
   }
 
+  // Whether the build has the story's scene.
+  virtual bool WithStoryScene() const { return true; }
   // Loads the home scene and runs its start-up.
   void Arrive(int frames = 30) {
     engine->Scenes().Load(HomeScene::kName);
@@ -84,8 +91,19 @@ class HomeSceneTest : public ::testing::Test {
     }
     return found;
   }
-  // Taps the control; fails the test when no tap would reach it.
+  // Scrolls the lists that hold the control until it shows, as a player would.
+  void RevealControl(const std::string& name) {
+    engine->DrawFrame();
+    for (engine::Node* node : engine->DrawOrder()) {
+      if (!node->Tappable() || node->Name() != name || !node->ActiveInHierarchy()) continue;
+      for (engine::Node* up = node->Parent(); up != nullptr; up = up->Parent())
+        if (auto* scroll = dynamic_cast<engine::ScrollView*>(up)) scroll->Reveal(*node);
+      return;
+    }
+  }
+  // Taps the control, scrolled into view first; fails the test when no tap would reach it.
   void Tap(const std::string& name, int framesAfter = 2) {
+    RevealControl(name);
     engine::Node* node = Reachable(name);
     ASSERT_NE(node, nullptr) << "no reachable control " << name;
     engine::Vec2 at = node->CanvasRect().Centre();
@@ -93,6 +111,19 @@ class HomeSceneTest : public ::testing::Test {
     Frames(1);
     engine->Release(at);
     Frames(framesAfter);
+  }
+  // The texts on the screen now that do not fit their boxes.
+  std::vector<std::string> ClippedTexts() {
+    engine->DrawFrame();
+    std::vector<std::string> clipped;
+    engine::Rect screen{0, 0, engine->CanvasSize().x, engine->CanvasSize().y};
+    for (engine::Node* node : engine->DrawOrder()) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      if (label == nullptr || !label->ActiveInHierarchy() || label->Text().empty()) continue;
+      engine::Vec2 centre = label->CanvasRect().Centre();
+      if (screen.Contains(centre) && label->Clipped()) clipped.push_back(label->Text());
+    }
+    return clipped;
   }
   // Writes the screen when HOME_SHOTS names a folder (for looking at the screens).
   void Shot(const std::string& name) {

@@ -123,3 +123,59 @@ TEST_F(HomeFlows, OpensTheWindowsOfTheHomeTab) {
 
 }  // namespace
 }  // namespace cardfort::testing
+
+namespace cardfort::testing {
+namespace {
+
+class HomeWithoutStory : public HomeSceneTest {
+ protected:
+  bool WithStoryScene() const override { return false; }
+};
+
+// A new record's first chapter is a story; without its scene the player stays at home, with a working
+// screen, and the chapter stays due.
+TEST_F(HomeWithoutStory, ANewRecordComesUpAtHomeAndKeepsTheChapterDue) {
+  ASSERT_EQ(gm->SD.finishChapter, 0);
+  Arrive(240);
+  Shot("new-record");
+  EXPECT_EQ(engine->Scenes().CurrentName(), "HomeScene");
+  EXPECT_NE(Reachable("Button_BattleStart"), nullptr);
+  EXPECT_NE(Reachable("Home_HomeCanvasChange:1"), nullptr);
+  EXPECT_EQ(gm->SD.finishChapter, 0);
+}
+
+}  // namespace
+}  // namespace cardfort::testing
+
+namespace cardfort::testing {
+namespace {
+
+class StageGroup : public HomeSceneTest {};
+
+// The first group cleared with three stars everywhere: opening its fifteen chests by taps, stage by
+// stage from the last one down, opens stage 6 at the last chest and centres it.
+TEST_F(StageGroup, OpeningTheFifteenChestsOpensTheNextGroup) {
+  gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+  gm->SD.finishStage = 5;
+  for (int place = 0; place < 5; ++place) gm->SD.finishStageStarBOX[place] = 3;
+  Arrive(240);
+  ASSERT_EQ(gm->battleStage, 5);
+  const int64_t coins = gm->SD.myMoney_Long;
+  for (int stage = 5; stage >= 1; --stage) {
+    SCOPED_TRACE(stage);
+    if (stage < 5) Tap("StageUpDownButton:false", 12);
+    ASSERT_EQ(gm->battleStage, stage);
+    for (int chest = 0; chest < 3; ++chest) {
+      Tap("StageChestOpenButton:" + std::to_string(chest), 10);
+      if (Reachable("Close") != nullptr) Tap("Close", 6);
+    }
+  }
+  Frames(30);
+  Shot("next-group-open");
+  EXPECT_EQ(gm->battleStage, 6);
+  EXPECT_NE(Reachable("Button_BattleStart"), nullptr);
+  EXPECT_GT(gm->SD.myMoney_Long, coins) << "the chests paid";
+}
+
+}  // namespace
+}  // namespace cardfort::testing

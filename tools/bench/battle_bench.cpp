@@ -87,7 +87,7 @@ double Percentile(std::vector<double> samples, double share) {
 
 }  // namespace
 
-BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCount, int frames) {
+BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCount, int frames, bool drawn) {
   ContentReport report;
   Content content = LoadContent(assetRoot, report);
   std::vector<std::string> problems;
@@ -180,8 +180,11 @@ BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCo
       engine::Random random(9);
       engine.SetTimeScale(kSpeedStep5);
 
+      // Frames alternate: one runs without drawing and times the logic alone, the next is drawn and
+      // times a whole frame. Both see the same battle, one frame apart.
       std::vector<double> logic, whole;
-      for (int frame = 0; frame < frames; ++frame) {
+      const int runs = drawn ? 2 * frames : frames;
+      for (int frame = 0; frame < runs; ++frame) {
         // Keep the field full: an enemy that fell or walked off comes back at the top, and every
         // parked shot flies again from a monster at an enemy.
         for (Enemy* enemy : enemies) {
@@ -197,19 +200,16 @@ BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCo
           shot->SetActive(true);
           shot->Ballet_00_F(100, from, aim->position - from, 0);
         }
+        const bool draw = drawn && frame % 2 == 1;
+        engine.SetDrawing(draw);
         const auto start = Clock::now();
         engine.RunFrame(engine::Engine::kFrameSeconds);
-        const auto ran = Clock::now();
-        engine.DrawFrame();
-        const auto drawn = Clock::now();
-        // The frame drew once inside; drawing it again measures the drawing alone.
-        const double frameMs = std::chrono::duration<double, std::milli>(ran - start).count();
-        const double drawMs = std::chrono::duration<double, std::milli>(drawn - ran).count();
-        whole.push_back(frameMs);
-        logic.push_back(std::max(0.0, frameMs - drawMs));
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        (draw ? whole : logic).push_back(ms);
       }
+      engine.SetDrawing(true);
       figures.logicMedianMs = Percentile(logic, 0.5);
-      figures.frameP99Ms = Percentile(whole, 0.99);
+      if (drawn) figures.frameP99Ms = Percentile(whole, 0.99);
       figures.liveEnemies = static_cast<int>(
           std::count_if(enemies.begin(), enemies.end(), [](Enemy* e) { return e->ActiveSelf(); }));
       figures.liveShots = static_cast<int>(

@@ -5,12 +5,13 @@
 namespace cardfort::bench {
 
 // A heavy battle on the real units: five monsters at level 30, two sub-monsters, `enemies` live
-// enemies (all made before it starts) and their shots, at speed step 5, drawn off screen at 540 × 960.
+// enemies (all made before it starts) and their shots, at speed step 5. `frames` frames run without
+// drawing; when `drawn`, as many more are drawn off screen at 540 × 960, in turn with them.
 struct BattleFigures {
   double logicMedianMs = 0;  // a frame without its drawing
   double frameP99Ms = 0;     // a whole frame with its drawing
   int liveEnemies = 0, liveShots = 0;
 };
-BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemies, int frames);
+BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemies, int frames, bool drawn);
 
 }  // namespace cardfort::bench

@@ -6,7 +6,8 @@
 // battle_logic_ms: the median frame of a heavy battle without its drawing; battle_logic_10x_ratio: the
 // same with ten times the enemies, over it. battle_frame_p99_ms: the 99th percentile of whole frames
 // drawn by the software renderer at 540 × 960. physics_vs_box2d: the yardstick library's time for the
-// battle's bodies, sensors and searches over our physics world's. peak_rss_mb: the run's peak memory.
+// battle's bodies, sensors and searches over our physics world's, or 0 when the two found different
+// contacts. peak_rss_mb: the run's peak memory.
 
 #include <sys/resource.h>
 #include <algorithm>
@@ -155,8 +156,8 @@ int main(int, char** argv) {
 
   const auto root = engine::Assets::FindRoot(argv[0]);
   constexpr int kEnemies = 150, kFrames = 300;
-  const bench::BattleFigures heavy = bench::RunHeavyBattle(root, kEnemies, kFrames);
-  const bench::BattleFigures crowded = bench::RunHeavyBattle(root, 10 * kEnemies, kFrames / 3);
+  const bench::BattleFigures heavy = bench::RunHeavyBattle(root, kEnemies, kFrames, true);
+  const bench::BattleFigures crowded = bench::RunHeavyBattle(root, 10 * kEnemies, kFrames / 3, false);
   fmt::print("battle_live_enemies: {}\nbattle_live_shots: {}\n", heavy.liveEnemies, heavy.liveShots);
   fmt::print("battle_logic_ms: {:.3f}\n", heavy.logicMedianMs);
   fmt::print("battle_logic_10x_ratio: {:.2f}\n", crowded.logicMedianMs / heavy.logicMedianMs);
@@ -169,7 +170,10 @@ int main(int, char** argv) {
                physics.commonPairs);
     fmt::print("physics_found: {} box2d_found: {}\n", physics.oursFound, physics.libraryFound);
   }
-  fmt::print("physics_vs_box2d: {:.1f}\n", physics.libraryMs / physics.oursMs);
+  // The times compare only when both worlds found the same contacts.
+  const bool samePairs =
+      physics.oursPairs == physics.commonPairs && physics.libraryPairs == physics.commonPairs;
+  fmt::print("physics_vs_box2d: {:.1f}\n", samePairs ? physics.libraryMs / physics.oursMs : 0.0);
 
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

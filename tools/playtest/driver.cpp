@@ -8,6 +8,7 @@
 #include "engine/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "services/clock.h"
 #include "services/transport/transport.h"
 
 namespace cardfort::playtest {
@@ -16,7 +17,11 @@ namespace {
 using nlohmann::json;
 
 json Fail(const std::string& why) { return {{"ok", false}, {"error", why}}; }
-json RectJson(const engine::Rect& r) { return json::array({r.x, r.y, r.w, r.h}); }
+// Rectangles are answered, and raw pointer input is read, in pixels of the screen.
+json RectJson(const engine::Engine& e, const engine::Rect& r) {
+  const engine::Vec2 pixels = e.ScreenPixels() / e.CanvasSize();
+  return json::array({r.x * pixels.x, r.y * pixels.y, r.w * pixels.x, r.h * pixels.y});
+}
 
 bool OnScreen(const engine::Rect& r, engine::Vec2 canvas) {
   return r.w > 0 && r.h > 0 && r.x < canvas.x && r.y < canvas.y && r.x + r.w > 0 && r.y + r.h > 0;
@@ -33,7 +38,12 @@ bool Visible(const engine::Node& node) {
 
 }  // namespace
 
-Driver::Driver(GameOptions options) : options_(std::move(options)) { Start(); }
+Driver::Driver(GameOptions options) : options_(std::move(options)) {
+  // The clock is virtual even when no start time was given: it starts at the system's time and then moves
+  // with the frames, so that `clock` can always set it.
+  if (!options_.time) options_.time = FormatUtc(SystemClock().Now());
+  Start();
+}
 
 Driver::~Driver() = default;
 
@@ -63,7 +73,7 @@ json Driver::Look() {
       if (!Visible(*label) || label->Text().empty()) continue;
       engine::Rect r = label->CanvasRect();
       if (!OnScreen(r, e.CanvasSize())) continue;
-      json t = {{"text", label->Text()}, {"rect", RectJson(r)}};
+      json t = {{"text", label->Text()}, {"rect", RectJson(e, r)}};
       if (label->Clipped()) t["clipped"] = true;
       texts.push_back(t);
     }
@@ -72,7 +82,7 @@ json Driver::Look() {
       engine::Vec2 centre = r.Centre();
       centre.x = std::clamp(centre.x, 0.0f, e.CanvasSize().x - 1);
       centre.y = std::clamp(centre.y, 0.0f, e.CanvasSize().y - 1);
-      if (e.HitTest(centre) == node) buttons.push_back({{"name", node->Name()}, {"rect", RectJson(r)}});
+      if (e.HitTest(centre) == node) buttons.push_back({{"name", node->Name()}, {"rect", RectJson(e, r)}});
     }
   }
   return {{"ok", true}, {"scene", e.Scenes().CurrentName()}, {"texts", texts}, {"buttons", buttons}};
@@ -93,11 +103,27 @@ json Driver::Tap(const std::string& name) {
   at.x = std::clamp(at.x, 0.0f, e.CanvasSize().x - 1);
   at.y = std::clamp(at.y, 0.0f, e.CanvasSize().y - 1);
   if (e.HitTest(at) != target) return Fail(name + " is covered or out of reach");
-  e.Press(at);
-  Frame();
-  e.Release(at);
-  Frame();
+  PressAt(at);
+  ReleaseAt(at);
   return {{"ok", true}};
+}
+
+void Driver::PressAt(engine::Vec2 canvas) {
+  pointer_ = canvas;
+  game_->Engine().Press(canvas);
+  Frame();
+}
+
+void Driver::MoveTo(engine::Vec2 canvas) {
+  pointer_ = canvas;
+  game_->Engine().Move(canvas);
+  Frame();
+}
+
+void Driver::ReleaseAt(engine::Vec2 canvas) {
+  pointer_ = canvas;
+  game_->Engine().Release(canvas);
+  Frame();
 }
 
 json Driver::Until(const std::string& name, int frames) {
@@ -124,11 +150,9 @@ json Driver::Execute(const std::string& line) {
       in >> first;
       float y;
       if (in >> y) {
-        engine::Vec2 at{std::stof(first), y};
-        e.Press(at);
-        Frame();
-        e.Release(at);
-        Frame();
+        const engine::Vec2 at = e.PixelToCanvas({std::stof(first), y});
+        PressAt(at);
+        ReleaseAt(at);
         return {{"ok", true}};
       }
       return Tap(first);
@@ -136,28 +160,22 @@ json Driver::Execute(const std::string& line) {
     if (command == "press") {
       float x, y;
       if (!(in >> x >> y)) return Fail("press X Y");
-      e.Press({x, y});
-      Frame();
+      PressAt(e.PixelToCanvas({x, y}));
       return {{"ok", true}};
     }
     if (command == "release") {
-      e.Release({0, 0});
-      Frame();
+      // The finger leaves the screen where it last was.
+      ReleaseAt(pointer_);
       return {{"ok", true}};
     }
     if (command == "drag") {
       float x1, y1, x2, y2;
       if (!(in >> x1 >> y1 >> x2 >> y2)) return Fail("drag X1 Y1 X2 Y2");
-      e.Press({x1, y1});
-      Frame();
+      const engine::Vec2 from = e.PixelToCanvas({x1, y1}), to = e.PixelToCanvas({x2, y2});
+      PressAt(from);
       const int steps = 8;
-      for (int i = 1; i <= steps; ++i) {
-        float t = static_cast<float>(i) / steps;
-        e.Move({x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
-        Frame();
-      }
-      e.Release({x2, y2});
-      Frame();
+      for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / steps));
+      ReleaseAt(to);
       return {{"ok", true}};
     }
     if (command == "type") {
@@ -213,8 +231,7 @@ json Driver::Execute(const std::string& line) {
     if (command == "clock") {
       std::string time;
       in >> time;
-      if (!game_->SetClock(time))
-        return Fail("clock takes a time as 2026-08-05T12:00:00Z, with --time given");
+      if (!game_->SetClock(time)) return Fail("clock takes a time as 2026-08-05T12:00:00Z");
       return {{"ok", true}};
     }
     if (command == "network") {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
+#include "engine/geometry.h"
 
 namespace cardfort::playtest {
 
@@ -30,10 +31,15 @@ class Driver {
   nlohmann::json Look();
   nlohmann::json Tap(const std::string& name);
   nlohmann::json Until(const std::string& name, int frames);
+  // Pointer input in canvas units, each followed by a frame.
+  void PressAt(engine::Vec2 canvas);
+  void MoveTo(engine::Vec2 canvas);
+  void ReleaseAt(engine::Vec2 canvas);
   void Start();
 
   GameOptions options_;
   std::unique_ptr<Game> game_;
+  engine::Vec2 pointer_{0, 0};  // where the pointer last was
 };
 
 }  // namespace cardfort::playtest

@@ -231,10 +231,11 @@ void BattleManager::RewardCheck(int clear) {
       result_.doubleText =
           Lang(BattleText::DoubleLabel) + fmt::format("{} / 4", kDailyDoubles - doublesToday);
       result_.doubled = true;
-      ReBattleButtonEdit();
       const Stage_EventDB* e = EventStage();
       result_.reBattle = (battleMode == 0 && gm_.SD.finishStage >= battleStageBM) ||
                          (e != nullptr && e->stageType == SubMonStage);
+      // Kept for the double, which shows the result again with the same ways on.
+      ReBattleButtonEdit();
       break;
     }
     default:

@@ -8,6 +8,7 @@
 #include "battle/flow/battle_sounds.h"
 #include "battle/flow/player.h"
 #include "core/battle_numbers.h"
+#include "core/bonus_rewards.h"
 #include "core/gm.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -15,6 +16,11 @@
 namespace cardfort {
 
 BattleManager* BattleManager::ins = nullptr;
+
+static_assert(BattleManager::kRebornReward == BonusKind::Reborn &&
+              BattleManager::kDoubleReward == BonusKind::BattleRewardAgain &&
+              BattleManager::kEnergyReward == BonusKind::BattleEnergy &&
+              BattleManager::kReRollReward == BonusKind::ReRoll);
 
 BattleManager::BattleManager(GM& gm, BattleUnits& units, BattleSounds& sounds, BattleSetupTables tables,
                              std::vector<LanguageTextArea> texts)
@@ -28,12 +34,22 @@ BattleManager::BattleManager(GM& gm, BattleUnits& units, BattleSounds& sounds, B
   // The controller updates before every unit, so they all read this frame's time.
   updateOrder = -100;
   enemyObjBOX.reserve(256);
+  // The battle pays these bonus kinds while it lives.
+  auto& bonus = BonusRewards::Instance();
+  bonus.SetReceiver(BonusKind::Reborn, [this] { Ad_Reborn(); });
+  bonus.SetReceiver(BonusKind::BattleRewardAgain, [this] { Ad_ReGetBattle(); });
+  bonus.SetReceiver(BonusKind::BattleEnergy, [this] { Ad_EnergyCharge(); });
+  bonus.SetReceiver(BonusKind::ReRoll, [this] { Ad_ReRoll(); });
 }
 
 BattleManager::~BattleManager() {
   // Leaving the scene by any way ends the tutorial battle's borrowed record.
   if (eventBool) RestoreTutorialRecord();
-  if (ins == this) ins = nullptr;
+  // A re-battle makes the next controller before this one goes: its receivers stay.
+  if (ins != this) return;
+  ins = nullptr;
+  for (int kind : {kRebornReward, kDoubleReward, kEnergyReward, kReRollReward})
+    BonusRewards::Instance().ClearReceiver(kind);
 }
 
 std::string BattleManager::Lang(int n) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -103,7 +105,8 @@ class BattleMenu : public engine::Node {
 
 // A grid of reward rows: an icon and its amount, each row a tile.
 void FillRewardGrid(engine::Engine& engine, engine::Node& grid, const std::vector<ResultRow>& rows,
-                    int columns, engine::Vec2 cell, const std::string& stoneButtonPrefix);
+                    int columns, engine::Vec2 cell, const std::string& stoneButtonPrefix,
+                    std::function<void(int)> onStone = {});
 
 // The result: the title, the earned stars, the rewards, each unit's damage, and the ways on (reborn,
 // double, re-battle, home).

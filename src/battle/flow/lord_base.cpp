@@ -4,6 +4,7 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/battle_sounds.h"
 #include "battle/flow/player.h"
+#include "core/bonus_rewards.h"
 #include "core/gm.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -226,25 +227,8 @@ void BattleManager::ShakeCamera() {
   if (screen_ != nullptr) screen_->ShakeCamera();
 }
 
-// The bonus rewards of the battle are granted at once; each caller has checked its own limit.
-void BattleManager::AskBonus(int kind) {
-  gm_.SD.rewardPassValue += 1;
-  switch (kind) {
-    case kRebornReward:
-      Ad_Reborn();
-      break;
-    case kDoubleReward:
-      Ad_ReGetBattle();
-      break;
-    case kEnergyReward:
-      Ad_EnergyCharge();
-      break;
-    case kReRollReward:
-      Ad_ReRoll();
-      break;
-    default:
-      break;
-  }
-}
+// Every bonus goes through the game manager's dispatch, which counts it and pays it at once through
+// the receiver this controller registered; each caller has checked its own limit.
+void BattleManager::AskBonus(int kind) { AdMobRewardStart(gm_, kind); }
 
 }  // namespace cardfort

@@ -36,7 +36,8 @@ constexpr int kStoneRows = 3;
 }  // namespace
 
 void FillRewardGrid(engine::Engine& engine, engine::Node& grid, const std::vector<ResultRow>& rows,
-                    int columns, Vec2 cell, const std::string& stoneButtonPrefix) {
+                    int columns, Vec2 cell, const std::string& stoneButtonPrefix,
+                    std::function<void(int)> onStone) {
   grid.DestroyChildren();
   engine::Assets& assets = engine.GetAssets();
   auto tileLook = widgets::PanelPicture(engine.GetRenderer(), Color::Hex(0x241a3a, 0.9f), 12, 0);
@@ -49,6 +50,7 @@ void FillRewardGrid(engine::Engine& engine, engine::Node& grid, const std::vecto
     engine::Node* tile = nullptr;
     if (isStone) {
       auto& button = grid.Add<engine::Button>(stoneButtonPrefix + std::to_string(stone));
+      if (onStone) button.onClick = [onStone, stone] { onStone(stone); };
       tile = &button;
     } else {
       tile = &grid.Add<engine::Node>("Reward");
@@ -91,9 +93,11 @@ ResultPanel::ResultPanel(engine::Engine& engine, BattleView& view)
   back.size = kFrame;
 
   ribbon_ = &frame_->Add<engine::Panel>(assets, "ui/ribbon", engine::Insets{200, 0, 200, 0}, "Ribbon");
-  ribbon_->size = {420, 92};
+  // The ribbon hangs inside the frame's top edge, above the stars.
+  ribbon_->size = {420, 84};
   ribbon_->anchor = {0.5f, 0};
-  ribbon_->position = {0, 10};
+  ribbon_->pivot = {0.5f, 0};
+  ribbon_->position = {0, 14};
   engine::TextStyle titleStyle = TextOf(34, Color::Hex(0xffe27a));
   titleStyle.outlineWidth = 4;
   title_ = &ribbon_->Add<engine::Label>("", titleStyle, "Title");
@@ -105,7 +109,7 @@ ResultPanel::ResultPanel(engine::Engine& engine, BattleView& view)
     const float big = i == 1 ? 74.0f : 60.0f;
     stars_[i]->size = {big, big};
     stars_[i]->anchor = {0.5f, 0};
-    stars_[i]->position = {90.0f * static_cast<float>(i - 1), i == 1 ? 128.0f : 140.0f};
+    stars_[i]->position = {90.0f * static_cast<float>(i - 1), i == 1 ? 140.0f : 150.0f};
   }
 
   rewardsTitle_ = &frame_->Add<engine::Label>("", TextOf(20, palette::kGold), "RewardsTitle");
@@ -170,7 +174,8 @@ void ResultPanel::Show(bool shown, const ResultView& view) {
   SetActive(true);
   title_->SetText(view.title);
   rewardsTitle_->SetText(view_.Text(BattleViewText::LootSoFar));
-  FillRewardGrid(engine_, *rewards_, view.rewards, 4, Vec2{114, 58}, "StoneDetailOpenButton:");
+  FillRewardGrid(engine_, *rewards_, view.rewards, 4, Vec2{114, 58},
+                 "StoneDetailOpenButton:", [this](int stone) { battle_->StoneDetailOpenButton(stone); });
   int rewardCount = 0;
   for (const auto& r : view.rewards) rewardCount += r.shown ? 1 : 0;
   const float rewardsBottom = 218 + 58.0f * static_cast<float>(std::max(1, (rewardCount + 3) / 4));
@@ -210,8 +215,8 @@ void ResultPanel::Show(bool shown, const ResultView& view) {
     fill.position = {1, 0};
     auto& amount =
         line.Add<engine::Label>(row.amount, TextOf(16, palette::kCream, engine::Align::End), "Amount");
-    amount.size = {160, 22};
-    amount.position = {22, -9};
+    amount.size = {160, 26};
+    amount.position = {22, -11};
     ++placed;
   }
 

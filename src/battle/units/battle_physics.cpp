@@ -11,10 +11,25 @@ BattlePhysics* BattlePhysics::ins = nullptr;
 
 namespace {
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
-}
+constexpr std::uint32_t kEveryLayer = ~0u;
+// The layer of the only colliders with a contact handler: the monsters' and the enemies' shots.
+constexpr int kListeningLayer = BattleLayer::Shot;
+
+// A layer outside 0 to 31 (a collider not yet synced) belongs to no mask.
+std::uint32_t Mask(int layer) { return layer >= 0 && layer < engine::kLayerCount ? 1u << layer : 0u; }
+}  // namespace
 
 BattlePhysics::BattlePhysics(float cellSize) : world_(cellSize) {
   if (ins == nullptr) ins = this;
+  // Only shots listen for contacts, and only for the units they hit (tagged "Enemy", "Monster" or
+  // "Player"; shots carry none of these tags), so only pairs of a shot and a unit are reported. Enemies
+  // crowd each other by the hundred, and idle shots share their parking place: those pairs would cost
+  // more than all the rest of the step.
+  for (int a = 0; a < engine::kLayerCount; ++a) {
+    for (int b = a; b < engine::kLayerCount; ++b) {
+      world_.SetLayerCollision(a, b, (a == kListeningLayer) != (b == kListeningLayer));
+    }
+  }
 }
 
 BattlePhysics::~BattlePhysics() {
@@ -39,12 +54,14 @@ void BattlePhysics::Register(Collider& collider) {
   // node's first pose.
   collider.body_ = world_.Add({collider.shape_, collider.owner_.layer, collider.trigger_, slot});
   collider.syncedLayer_ = collider.owner_.layer;
+  byLayer_[static_cast<std::size_t>(collider.syncedLayer_)].push_back(&collider);
   world_.SetEnabled(collider.body_, false);
   collider.syncedActive_ = false;
 }
 
 void BattlePhysics::Unregister(Collider& collider) {
   if (collider.body_ != 0) world_.Remove(collider.body_);
+  std::erase(byLayer_[static_cast<std::size_t>(collider.syncedLayer_)], &collider);
   colliders_[collider.slot_] = nullptr;
   freeSlots_.push_back(collider.slot_);
   collider.body_ = 0;
@@ -55,35 +72,53 @@ Collider* BattlePhysics::ColliderOf(engine::BodyId body) const {
   return slot < colliders_.size() ? colliders_[slot] : nullptr;
 }
 
-void BattlePhysics::SyncIn() {
-  for (Collider* c : colliders_) {
-    if (c == nullptr) continue;
-    engine::Node& node = c->owner_;
-    bool active = c->enabled_ && node.ActiveInHierarchy();
-    if (active != c->syncedActive_) {
-      world_.SetEnabled(c->body_, active);
-      c->syncedActive_ = active;
+void BattlePhysics::SyncIn(std::uint32_t mask) {
+  if (mask == kEveryLayer || engine::NodeLayer::Changes() != layerChangesSeen_) {
+    for (Collider* c : colliders_) {
+      if (c == nullptr) continue;
+      if (c->owner_.layer != c->syncedLayer_) SyncLayer(*c);
+      if (Mask(c->syncedLayer_) & mask) Sync(*c);
     }
-    if (!active) continue;
-    if (c->shapeDirty_) {
-      world_.SetShape(c->body_, c->shape_);
-      c->shapeDirty_ = false;
-    }
-    if (node.layer != c->syncedLayer_) {
-      world_.SetLayer(c->body_, node.layer);
-      c->syncedLayer_ = node.layer;
-    }
-    if (node.position != c->syncedPosition_ || node.rotation != c->syncedRotation_ ||
-        node.scale != c->syncedScale_) {
-      world_.SetPose(c->body_, node.position, node.rotation * kRadiansPerDegree, node.scale);
-      c->syncedPosition_ = node.position;
-      c->syncedRotation_ = node.rotation;
-      c->syncedScale_ = node.scale;
-    }
-    if (c->velocityDirty_) {
-      world_.SetVelocity(c->body_, c->velocity_);
-      c->velocityDirty_ = false;
-    }
+    layerChangesSeen_ = engine::NodeLayer::Changes();
+    return;
+  }
+  // No node changed layer since the last look, so the colliders by layer are the whole story.
+  for (int layer = 0; layer < engine::kLayerCount; ++layer) {
+    if (!(Mask(layer) & mask)) continue;
+    for (Collider* c : byLayer_[static_cast<std::size_t>(layer)]) Sync(*c);
+  }
+}
+
+void BattlePhysics::SyncLayer(Collider& c) {
+  const int layer = c.owner_.layer;
+  world_.SetLayer(c.body_, layer);  // throws for a layer outside 0 to 31
+  std::erase(byLayer_[static_cast<std::size_t>(c.syncedLayer_)], &c);
+  byLayer_[static_cast<std::size_t>(layer)].push_back(&c);
+  c.syncedLayer_ = layer;
+}
+
+void BattlePhysics::Sync(Collider& c) {
+  engine::Node& node = c.owner_;
+  bool active = c.enabled_ && node.ActiveInHierarchy();
+  if (active != c.syncedActive_) {
+    world_.SetEnabled(c.body_, active);
+    c.syncedActive_ = active;
+  }
+  if (!active) return;
+  if (c.shapeDirty_) {
+    world_.SetShape(c.body_, c.shape_);
+    c.shapeDirty_ = false;
+  }
+  if (node.position != c.syncedPosition_ || node.rotation != c.syncedRotation_ ||
+      node.scale != c.syncedScale_) {
+    world_.SetPose(c.body_, node.position, node.rotation * kRadiansPerDegree, node.scale);
+    c.syncedPosition_ = node.position;
+    c.syncedRotation_ = node.rotation;
+    c.syncedScale_ = node.scale;
+  }
+  if (c.velocityDirty_) {
+    world_.SetVelocity(c.body_, c.velocity_);
+    c.velocityDirty_ = false;
   }
 }
 
@@ -97,7 +132,7 @@ void BattlePhysics::SyncOut() {
 }
 
 void BattlePhysics::Step(double scaledDt) {
-  SyncIn();
+  SyncIn(kEveryLayer);
   if (!(scaledDt > 0)) return;
   enters_.clear();
   world_.Step(static_cast<float>(scaledDt), enters_);
@@ -113,7 +148,7 @@ void BattlePhysics::Step(double scaledDt) {
 }
 
 std::vector<Collider*> BattlePhysics::OverlapCircle(engine::Vec2 centre, float radius, std::uint32_t mask) {
-  SyncIn();
+  SyncIn(mask);
   std::vector<Collider*> found;
   for (engine::BodyId body : world_.OverlapCircle(centre, std::max(radius, 0.0f), mask)) {
     if (Collider* c = ColliderOf(body)) found.push_back(c);
@@ -123,7 +158,7 @@ std::vector<Collider*> BattlePhysics::OverlapCircle(engine::Vec2 centre, float r
 
 std::vector<Collider*> BattlePhysics::OverlapBox(engine::Vec2 centre, engine::Vec2 size, float degrees,
                                                  std::uint32_t mask) {
-  SyncIn();
+  SyncIn(mask);
   std::vector<Collider*> found;
   for (engine::BodyId body : world_.OverlapBox(centre, size, degrees * kRadiansPerDegree, mask)) {
     if (Collider* c = ColliderOf(body)) found.push_back(c);
@@ -132,7 +167,7 @@ std::vector<Collider*> BattlePhysics::OverlapBox(engine::Vec2 centre, engine::Ve
 }
 
 std::vector<Collider*> BattlePhysics::CircleCast(engine::Vec2 origin, float radius, std::uint32_t mask) {
-  SyncIn();
+  SyncIn(mask);
   std::vector<Collider*> found;
   for (const auto& hit : world_.CircleCast(origin, std::max(radius, 0.0f), {0, 0}, 10, mask)) {
     if (Collider* c = ColliderOf(hit.body)) found.push_back(c);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -51,7 +52,12 @@ class BattlePhysics {
   friend class Collider;
   void Register(Collider& collider);
   void Unregister(Collider& collider);
-  void SyncIn();
+  // Pushes the colliders' node state to their bodies. A query needs only the colliders on its layers: the
+  // others can neither be found nor stop being found. So once every layer is pushed, and while no node
+  // changes layer, a search reads only its own layers' colliders, however crowded the others.
+  void SyncIn(std::uint32_t mask);
+  void SyncLayer(Collider& collider);
+  void Sync(Collider& collider);
   void SyncOut();
   Collider* ColliderOf(engine::BodyId body) const;
 
@@ -59,6 +65,8 @@ class BattlePhysics {
   std::vector<Collider*> colliders_;  // by slot; null where one was removed
   std::vector<std::uint32_t> freeSlots_;
   std::vector<engine::Contact> enters_;
+  std::array<std::vector<Collider*>, engine::kLayerCount> byLayer_;  // by the layer last pushed
+  std::uint64_t layerChangesSeen_ = ~std::uint64_t{0};
 };
 
 // A shape that follows a node of the world view (y up, world units). The node keeps its tag and layer;
@@ -83,7 +91,8 @@ class Collider {
   // The box's centre in world units and its size scaled by the owner (for a box collider).
   engine::Vec2 WorldCentre() const;
 
-  // Called when this collider starts to touch another, during the physics step.
+  // Called when this collider starts to touch another, during the physics step. Only pairs of a
+  // collider on the `Shot` layer and one on another layer are reported, as only shots listen, for units.
   std::function<void(Collider& other)> onEnter;
 
  private:

@@ -51,7 +51,7 @@ void SlotGauges::SetLevel(int level) {
   if (levelText == nullptr) {
     // The label is laid out in canvas units and shrunk to world units.
     auto& label = Add<engine::Label>("Lv 1", widgets::TextOf(16), "Level");
-    label.size = {60, 22};
+    label.size = {64, 28};
     label.scale = {1 / 48.0f, 1 / 48.0f};
     label.position = {0.62f, 0};
     levelText = &label;

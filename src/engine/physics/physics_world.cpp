@@ -103,7 +103,8 @@ void PhysicsWorld::Remove(BodyId id) {
   for (std::uint32_t i = index; i < bodies_.size(); ++i) indexOf_[bodies_[i].id] = i;
   for (auto& layer : layers_) layer.clear();
   for (std::uint32_t i = 0; i < bodies_.size(); ++i) layers_[bodies_[i].layer].push_back(i);
-  Forget(id);
+  // What it touched stays in `touching_` until the next step rebuilds it; ids are never reused, so no
+  // later pair can match those keys.
   // The grid holds indices, which have just shifted.
   gridValid_ = false;
 }
@@ -141,10 +142,7 @@ void PhysicsWorld::Moved(std::uint32_t index) {
   if (body.enabled) strays_.push_back(index);
 }
 
-void PhysicsWorld::Forget(BodyId body) {
-  std::erase_if(touching_,
-                [body](std::uint64_t key) { return key >> 32 == body || (key & 0xFFFFFFFFu) == body; });
-}
+void PhysicsWorld::Forget(Body& body) { body.forgot = true; }
 
 void PhysicsWorld::SetPose(BodyId id, glm::vec2 position, float angleRadians, glm::vec2 scale) {
   Body* body = Find(id);
@@ -175,7 +173,7 @@ void PhysicsWorld::SetEnabled(BodyId id, bool enabled) {
   if (!body || body->enabled == enabled) return;
   body->enabled = enabled;
   if (!enabled) {
-    Forget(id);
+    Forget(*body);
   } else if (!body->filed) {
     strays_.push_back(indexOf_[id]);
   }
@@ -266,7 +264,7 @@ void PhysicsWorld::TestPair(std::uint32_t i, std::uint32_t j, float dt) {
   const double first = std::max(span.lo, 0.0);
   if (!(first <= span.hi && first <= dt)) return;
   const std::uint64_t key = PairKey(p.id, q.id);
-  if (!std::binary_search(touching_.begin(), touching_.end(), key)) {
+  if (p.forgot || q.forgot || !std::binary_search(touching_.begin(), touching_.end(), key)) {
     starts_.push_back({first, {std::min(p.id, q.id), std::max(p.id, q.id)}});
   }
   if (span.hi >= dt) nextTouching_.push_back(key);
@@ -295,6 +293,7 @@ void PhysicsWorld::Step(float dt, std::vector<Contact>& enters) {
   }
 
   for (Body& body : bodies_) {
+    body.forgot = false;  // `touching_` is rebuilt below from this step's pairs alone
     if (body.velocity == glm::vec2{}) continue;
     body.position = body.nextPosition;
     body.bounds = physics::Bounds(PlacedAt(body, body.position));
@@ -331,7 +330,9 @@ void PhysicsWorld::ForEachCandidate(const Aabb& area, std::uint32_t mask, Visit&
     }
   } else {
     FileIfStale();
-    grid_.ForEachNear(area, [&](std::uint32_t i) {
+    // Tags hold the layer, so the grid passes over bodies of other layers without reading them.
+    const auto inMask = [mask](std::uint32_t tag) { return (mask >> (tag & kLayerBits) & 1u) != 0; };
+    grid_.ForEachNear(area, inMask, [&](std::uint32_t i) {
       if (bodies_[i].filed && wanted(i)) candidates_.push_back(i);
     });
     for (const std::uint32_t i : large_) {

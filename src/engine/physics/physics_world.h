@@ -85,6 +85,7 @@ class PhysicsWorld {
     physics::PlacedShape placed;  // centre relative to the position
     physics::Aabb bounds{};       // where it stands now
     glm::vec2 nextPosition{};     // where the step under way takes it
+    bool forgot = false;          // its pairs in `touching_` no longer count, until the next step
     // The broad phase's view, which the queries may rebuild.
     mutable physics::Aabb reach{};  // from where it stands to where the step takes it
     mutable bool filed = false;     // the broad phase holds it where it stands now
@@ -96,7 +97,9 @@ class PhysicsWorld {
   physics::PlacedShape PlacedAt(const Body& body, glm::vec2 position) const;
   void Place(Body& body);
   void Moved(std::uint32_t index);
-  void Forget(BodyId body);
+  // Marks what the body touched as forgotten, so that each pair it is in starts anew. Cheaper than
+  // searching `touching_`, which the next step rebuilds anyway.
+  void Forget(Body& body);
   bool Collide(int a, int b) const { return (collides_[a] >> b & 1u) != 0; }
 
   // Files every enabled body under the cells it covers from where it stands to where it goes in `dt`.

@@ -41,9 +41,9 @@ class UniformGrid {
   // Calls pair(i, j) once for every two items whose tags `wanted` accepts and whose boxes overlap.
   template <typename Wanted, typename Visit>
   void ForEachPair(Wanted&& wanted, Visit&& pair) const;
-  // Calls near(i) for every item filed under a cell that the box covers; an item may come more than once.
-  template <typename Visit>
-  void ForEachNear(const Aabb& box, Visit&& near) const;
+  // Calls near(i) once for every item whose tag `wanted` accepts, filed under a cell that the box covers.
+  template <typename Wanted, typename Visit>
+  void ForEachNear(const Aabb& box, Wanted&& wanted, Visit&& near) const;
 
  private:
   struct Entry {
@@ -100,8 +100,8 @@ void UniformGrid::ForEachPair(Wanted&& wanted, Visit&& pair) const {
   }
 }
 
-template <typename Visit>
-void UniformGrid::ForEachNear(const Aabb& box, Visit&& near) const {
+template <typename Wanted, typename Visit>
+void UniformGrid::ForEachNear(const Aabb& box, Wanted&& wanted, Visit&& near) const {
   if (starts_.empty()) return;
   const CellRange cells = CellsOf(box);
   for (std::int32_t y = cells.low.y; y <= cells.high.y; ++y) {
@@ -109,7 +109,12 @@ void UniformGrid::ForEachNear(const Aabb& box, Visit&& near) const {
       const Cell cell{x, y};
       const std::uint32_t bucket = BucketOf(cell);
       for (std::uint32_t i = starts_[bucket]; i < starts_[bucket + 1]; ++i) {
-        if (entries_[i].cell == cell) near(entries_[i].item);
+        const Entry& entry = entries_[i];
+        if (!(entry.cell == cell) || !wanted(entry.tag)) continue;
+        // The item and the box share every cell of their overlap; only its lowest corner reports it.
+        const Cell low = items_[entry.item].low;
+        if (std::max(low.x, cells.low.x) != x || std::max(low.y, cells.low.y) != y) continue;
+        near(entry.item);
       }
     }
   }

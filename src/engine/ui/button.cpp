@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 
 namespace cardfort::engine {
 
@@ -16,7 +17,10 @@ void Button::OnRelease(Vec2, bool inside) {
   if (!pressed_) return;
   pressed_ = false;
   PressChanged(false);
-  if (inside && interactable && onClick) onClick();
+  if (!inside || !interactable || !onClick) return;
+  // The log shows what the player tapped before whatever went wrong.
+  LogInfo("[UI] Tapped {}", Name());
+  onClick();
 }
 
 void Button::OnCancel() {

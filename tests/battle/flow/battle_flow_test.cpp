@@ -3,6 +3,7 @@
 
 #include "battle/flow/battle_fixture.h"
 #include "core/battle_rewards.h"
+#include "core/bonus_rewards.h"
 
 namespace cardfort::testing {
 namespace {
@@ -35,12 +36,28 @@ TEST_F(BattleTest, AStageIsWonAndPaysExactlyWhatTheResultShows) {
   EXPECT_EQ(gm->SD.playerExpSD, 24);
   EXPECT_EQ(battle->Result().rewards[BattleManager::RowCoin].amount,
             std::to_string(2 * std::stoll(coins.amount)));
+  EXPECT_TRUE(battle->Result().reBattle) << "the double keeps the way to a re-battle";
+  EXPECT_EQ(gm->SD.rewardPassValue, 1) << "the double went through the bonus dispatch";
 
   // The record holds it all after a kill on the result screen.
   engine_.reset();
   ASSERT_TRUE(Restart());
   EXPECT_EQ(gm->SD.myMoney_Long - coinsBefore, 2 * std::stoll(coins.amount));
   EXPECT_EQ(gm->SD.finishStageTotal, 1);
+}
+
+TEST_F(BattleTest, TheBattlePaysItsBonusKindsWhileItLivesAndOnlyThen) {
+  Begin(0, 2);
+  const int kinds[] = {BonusKind::Reborn, BonusKind::BattleRewardAgain, BonusKind::BattleEnergy,
+                       BonusKind::ReRoll};
+  for (int kind : kinds) EXPECT_TRUE(BonusRewards::Instance().HasReceiver(kind)) << kind;
+  const int energy = gm->SD.playerEnergy;
+  AdMobRewardStart(*gm, BonusKind::BattleEnergy);
+  EXPECT_EQ(gm->SD.playerEnergy, energy + 60);
+  engine_.reset();
+  for (int kind : kinds) EXPECT_FALSE(BonusRewards::Instance().HasReceiver(kind)) << kind;
+  AdMobRewardStart(*gm, BonusKind::BattleEnergy);
+  EXPECT_EQ(gm->SD.playerEnergy, energy + 60) << "no battle, nothing paid";
 }
 
 TEST_F(BattleTest, TheSameSeedGivesTheSameBattle) {
@@ -214,14 +231,17 @@ TEST_F(BattleTest, ABoardWithEmptyDecksIsSkippedAndTheBattleGoesOn) {
 // Random taps on whatever a player can tap, on many seeded battles at every speed step: each ends in a
 // result, and a victory's coins are paid once.
 TEST_F(BattleTest, SeededBattlesWithRandomTapsAllEndInAResult) {
-  for (int seed = 1; seed <= 40; ++seed) {
+  for (int seed = 1; seed <= 200; ++seed) {
     Make(StoneDB{});
     SetUp();
     gm->random.Seed(seed);
     gm->op_timeScale = 1 + seed % 5;
     gm->op_autoChoiceFast = seed % 2 == 0;
     const int64_t coinsBefore = gm->SD.myMoney_Long;
-    Begin(0, 1 + seed % 8);
+    // Every fourth battle is an event stage, of each kind in turn.
+    const bool event = seed % 4 == 0;
+    if (event) gm->stageLevel = seed % 3;
+    Begin(event ? 1 : 0, event ? (seed / 4) % 15 : 1 + seed % 8);
     units->lordHitEvery = seed % 3 == 0 ? 7 : 0;
     Random taps(seed);
     bool ended = false;
@@ -253,6 +273,12 @@ TEST_F(BattleTest, SeededBattlesWithRandomTapsAllEndInAResult) {
           break;
         case 8:
           battle->GameOverReborn();
+          break;
+        case 9:
+          battle->FastForward(taps.Below(2) == 0);
+          break;
+        case 10:
+          battle->Button_AdRewardReGet();
           break;
         default:
           break;

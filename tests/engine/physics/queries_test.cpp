@@ -167,6 +167,22 @@ TEST(Queries, FollowBodiesMovedOrRemovedSinceTheLastStep) {
   EXPECT_EQ(world.Position(bodies[0]), glm::vec2(0, 0));
 }
 
+// A crowded layer is searched through the grid, where a body spans several cells and shares them with
+// bodies of other layers.
+TEST(Queries, ThroughACrowdedGridFindEachBodyOnceAndOnlyOnTheMasksLayers) {
+  PhysicsWorld world;
+  std::vector<BodyId> crowd;
+  for (int i = 0; i < 400; ++i)
+    crowd.push_back(AddAt(world, Circle{0.1f}, {i % 20 * 1.0f, i / 20 * 1.0f}, 0, {1, 1}, 1));
+  const BodyId wide = AddAt(world, Box{{3.5f, 2.5f}}, {5, 5}, 0, {1, 1}, 1);
+  for (int i = 0; i < 100; ++i) AddAt(world, Circle{0.3f}, {5, 5}, 0, {1, 1}, 2);
+  std::vector<Contact> enters;
+  world.Step(1.0f / 30, enters);
+
+  const std::vector<BodyId> found = world.OverlapCircle({5, 5}, 1.05f, 1u << 1);
+  EXPECT_EQ(found, (std::vector<BodyId>{crowd[85], crowd[104], crowd[105], crowd[106], crowd[125], wide}));
+}
+
 TEST(CircleCast, ReportsDistanceAndPointOfFirstTouchSortedByDistance) {
   PhysicsWorld world;
   const BodyId ball = AddAt(world, Circle{1}, {5, 0});

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "playtest/driver.h"
+#include "support/temp_folder.h"
+
+namespace cardfort::playtest {
+namespace {
+
+using nlohmann::json;
+
+// The whole game by the test driver's commands, on a fresh data folder.
+class PanelInGame : public ::testing::Test {
+ protected:
+  void Start(bool debugFlag, const std::string& settings) {
+    if (!settings.empty()) std::ofstream(folder.path() / "settings.json") << settings;
+    GameOptions options;
+    options.dataDir = folder.path();
+    options.assetRoot = CARDFORT_ASSET_ROOT;
+    options.locale = "en";
+    options.time = "2026-08-05T12:00:00Z";
+    options.seed = 5;
+    options.debug = debugFlag;
+    driver = std::make_unique<Driver>(options);
+  }
+  json Do(const std::string& command) {
+    json answer = driver->Execute(command);
+    EXPECT_TRUE(answer["ok"]) << command << ": " << answer.dump();
+    return answer;
+  }
+  bool Reachable(const std::string& name) {
+    json look = Do("look");
+    for (auto& button : look["buttons"])
+      if (button["name"] == name) return true;
+    return false;
+  }
+
+  TempFolder folder;
+  std::unique_ptr<Driver> driver;
+};
+
+struct Visibility {
+  const char* why;
+  bool debugFlag;
+  const char* settings;
+  bool shown;
+};
+
+const Visibility kVisibility[] = {
+    {"without the debug setting", false, "", false},
+    {"with --debug", true, "", true},
+    {"with the debug setting", false, R"({"debugMode": true})", true},
+    {"in test mode", true, R"({"debugMode": true, "testMode": true})", false},
+};
+
+class PanelVisibility : public PanelInGame, public ::testing::WithParamInterface<Visibility> {};
+
+TEST_P(PanelVisibility, ShowsOnlyWithTheDebugSettingAndWithoutTestMode) {
+  const Visibility& v = GetParam();
+  Start(v.debugFlag, v.settings);
+  Do("wait 30");
+  EXPECT_EQ(Reachable("DebugPanel_Toggle"), v.shown);
+  EXPECT_FALSE(Reachable("Scene_ToHomeScene")) << "the panel waits closed behind its handle";
+  if (!v.shown) return;
+  Do("tap DebugPanel_Toggle");
+  Do("wait 10");
+  EXPECT_TRUE(Reachable("Scene_ToHomeScene"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, PanelVisibility, ::testing::ValuesIn(kVisibility),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(PanelInGame, StaysOverEverySceneItLoads) {
+  Start(true, "");
+  Do("wait 30");
+  Do("tap DebugPanel_Toggle");
+  Do("wait 10");
+  Do("tap Scene_ToEventScene");
+  Do("wait 5");
+  EXPECT_EQ(Do("look")["scene"], "EventScene");
+  EXPECT_TRUE(Reachable("Scene_ToTitleScene")) << "still open over the new scene";
+  Do("tap Scene_ToTitleScene");
+  Do("wait 5");
+  EXPECT_EQ(Do("look")["scene"], "TitleScene");
+  Do("tap DebugPanel_Toggle");
+  EXPECT_FALSE(Reachable("Scene_ToTitleScene"));
+  EXPECT_TRUE(Reachable("DebugPanel_Toggle"));
+}
+
+}  // namespace
+}  // namespace cardfort::playtest
