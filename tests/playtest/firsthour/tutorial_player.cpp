@@ -50,6 +50,8 @@ int FrameIndex(const engine::Node& node) {
   return std::stoi(name.substr(kFramePrefix.size()));
 }
 
+constexpr int kRepeatsBeforeStranded = 6;
+
 }  // namespace
 
 TutorialPlayer::TutorialPlayer(GameOptions options, std::string name)
@@ -120,6 +122,15 @@ bool TutorialPlayer::Act() {
   if (!pointed) {
     driver_->Execute("wait 10");
     return true;
+  }
+  // Outside a battle (whose card boards come one after another) the same tap again and again means
+  // that the tutorial points only at a step already taken.
+  repeats_ = *pointed == lastTap_ && Scene() != "BattleScene" ? repeats_ + 1 : 0;
+  lastTap_ = *pointed;
+  if (repeats_ >= kRepeatsBeforeStranded) {
+    trail_.push_back(fmt::format("stranded in {} at chapter {}: only {} is pointed at, and it leads nowhere",
+                                 Scene(), FinishedChapter(), *pointed));
+    return false;
   }
   if (beforeTap) beforeTap(*pointed);
   trail_.push_back(fmt::format("[{} ch{}] tap {}", Scene(), FinishedChapter(), *pointed));

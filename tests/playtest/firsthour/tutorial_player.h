@@ -53,6 +53,8 @@ class TutorialPlayer {
   std::string name_;
   std::vector<std::string> trail_;
   bool typedName_ = false;
+  std::string lastTap_;
+  int repeats_ = 0;
 };
 
 }  // namespace cardfort::playtest
