@@ -71,11 +71,18 @@ RoundedPicture MakeRounded(Renderer& renderer, const RoundedLook& look) {
         c = Over(c, Coverage(look.lip, d + ow));
       }
       float outer = RoundedDistance(px, py, left, top, right, faceBottom, r);
-      c = Over(c, Coverage(look.outline, outer));
+      float inner = outer + ow;
+      if (look.fill.a > 0) {
+        c = Over(c, Coverage(look.outline, outer));
+      } else {
+        // A clear face leaves a ring: the outline must not show through where the face would be.
+        Color ring = Coverage(look.outline, outer);
+        ring.a = std::max(0.0f, ring.a - Coverage(look.outline, inner).a);
+        c = Over(c, ring);
+      }
       Color face = look.fill;
       float v = (py - top) / std::max(1.0f, faceBottom - top);
       if (look.shade > 0 && v > 0.55f) face = Lerp(face, dark.WithAlpha(face.a), look.shade);
-      float inner = outer + ow;
       c = Over(c, Coverage(face, inner));
       if (look.highlight > 0) {
         float band =
