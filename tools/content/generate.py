@@ -135,14 +135,14 @@ def empty_card():
     return card
 
 
-def make_card(index, spec, words, image, used_names, sub=False):
+def make_card(index, entry, words, image, used_names, sub=False):
     card = empty_card()
-    rank = spec["r"]
+    rank = entry["r"]
     need(rank in RANK_LETTERS[1:], f"card {index}: rank {rank} is not one of B to G")
     card.update(cardNum=index, cardRank=rank, cardRankNum=RANK_LETTERS.index(rank), cardImage=image,
-                cardMaxSuu=spec["max"])
-    effects = spec.get("e", {})
-    special = spec.get("sp")
+                cardMaxSuu=entry["max"])
+    effects = entry.get("e", {})
+    special = entry.get("sp")
     need(not (effects and special), f"card {index}: a special replaces the stat adds, so a card has one or the other")
     if special:
         num, value = special
@@ -150,9 +150,9 @@ def make_card(index, spec, words, image, used_names, sub=False):
         need(num in allowed, f"card {index}: special {num} does nothing here")
         card["cardSpecialNum"] = num
         card["cardSpecialFloat"] = value
-        need("n" in spec and "d" in spec, f"card {index}: a special card needs its own name and text")
-        name = spec["n"]
-        desc = [s.format(p=pct(value), v=rnd(abs(value))) for s in spec["d"]]
+        need("n" in entry and "d" in entry, f"card {index}: a special card needs its own name and text")
+        name = entry["n"]
+        desc = [s.format(p=pct(value), v=rnd(abs(value))) for s in entry["d"]]
     else:
         need(effects, f"card {index}: a card must do something")
         for key, value in effects.items():
@@ -161,15 +161,15 @@ def make_card(index, spec, words, image, used_names, sub=False):
             card[flag] = True
             card[field] = int(value) if key in ("cyc", "atk", "pen") else value
         keys = [k for k in EFFECT_ORDER if k in effects]
-        if "n" in spec:
-            name = spec["n"]
+        if "n" in entry:
+            name = entry["n"]
         elif len(keys) == 1:
             name = list(STAT_NAMES[keys[0]])
         else:
             need(frozenset(keys) in COMBO_NAMES, f"card {index}: no name for the effects {keys}")
             name = list(COMBO_NAMES[frozenset(keys)])
-        if "d" in spec:
-            desc = [s.format(p=pct(effects[keys[0]]), v=rnd(abs(effects[keys[0]]))) for s in spec["d"]]
+        if "d" in entry:
+            desc = [s.format(p=pct(effects[keys[0]]), v=rnd(abs(effects[keys[0]]))) for s in entry["d"]]
         else:
             desc = ["、".join(effect_text(k, effects[k], words, "ja") for k in keys),
                     ", ".join(effect_text(k, effects[k], words, "en") for k in keys)]
@@ -232,8 +232,8 @@ def build_monsters(src, curves):
         cards[0].update(cardNum=0, cardRank="A", cardRankNum=0, cardImage=image, cardMaxSuu=1,
                         cardName=text([f"{m['name'][0][0]}出撃", f"{m['name'][0][1]} Joins"]),
                         cardDescription=text([f"{m['name'][0][0]}がバトルに加わる", f"{m['name'][0][1]} joins the battle"]))
-        for i, spec in enumerate(m["cards"], start=1):
-            cards.append(make_card(i, spec, m.get("words", {}), image, used))
+        for i, entry in enumerate(m["cards"], start=1):
+            cards.append(make_card(i, entry, m.get("words", {}), image, used))
         entry = by_level_table(m["entry"], levels)
         steps = m.get("steps", {})
         pw_n = level_curve(l1["pwN"], c["power"], levels, ranks, c["rankBonus"])
@@ -308,11 +308,11 @@ def monster_level_texts(kind, m, entry, ranks, levels):
     return texts
 
 
-def card_label(spec, m, lang):
+def card_label(entry, m, lang):
     side = 0 if lang == "ja" else 1
-    if "n" in spec:
-        return spec["n"][side]
-    keys = [k for k in EFFECT_ORDER if k in spec.get("e", {})]
+    if "n" in entry:
+        return entry["n"][side]
+    keys = [k for k in EFFECT_ORDER if k in entry.get("e", {})]
     if len(keys) == 1:
         return STAT_NAMES[keys[0]][side]
     return COMBO_NAMES[frozenset(keys)][side]
@@ -336,7 +336,7 @@ def build_submons(src, curves):
                  "pen": ["弾が{n}体多く貫く", "Pierce +{n}"]}
         if "badWords" in s:
             words["bad"] = [s["badWords"][0] + "の時間 +{s}秒", s["badWords"][1] + " +{s}s"]
-        plan = [dict(spec) for spec in src["cardPlan"]]
+        plan = [dict(entry) for entry in src["cardPlan"]]
         if s.get("noBad"):
             plan[5] = {"r": "C", "e": {"pen": 1}, "max": 99}
         if kind == 11:
@@ -344,7 +344,7 @@ def build_submons(src, curves):
         if "special" in s:
             plan[7] = s["special"]
         used = {}
-        cards = [make_card(i, spec, words, image, used, sub=True) for i, spec in enumerate(plan)]
+        cards = [make_card(i, entry, words, image, used, sub=True) for i, entry in enumerate(plan)]
         entry_add = [0, 0]
         for L in range(2, levels + 1):
             entry_add.append(fixed.get(L, cycle[(L - 2) % len(cycle)]))
