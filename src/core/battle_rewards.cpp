@@ -81,12 +81,16 @@ int64_t ApplyGetCoinMag(const GM& gm, int64_t coin) {
   return RoundToLong(static_cast<double>(coin) * static_cast<double>(gm.getCoinMag));
 }
 
-int GameClearGetCoin(const GM& gm) {
-  const float coins = static_cast<float>(gm.battleStage * 30) * 0.1f + 30.0f;
+int GameClearGetCoin(int stage) {
+  const float coins = static_cast<float>(stage * 30) * 0.1f + 30.0f;
   return static_cast<int>(std::nearbyint(static_cast<double>(coins)));
 }
 
-int GameClearGetExp(const GM& gm) { return gm.battleStage + 10; }
+int GameClearGetExp(int stage) { return stage + 10; }
+
+int GameClearGetCoin(const GM& gm) { return GameClearGetCoin(gm.battleStage); }
+
+int GameClearGetExp(const GM& gm) { return GameClearGetExp(gm.battleStage); }
 
 std::array<int, 2> ChoiceMonPaperNum(GM& gm) {
   std::array<int, 2> kinds{};

@@ -17,7 +17,9 @@ int ScaleBattleReward(int amount, float m);
 int64_t ScaleBattleReward(int64_t amount, float m);
 // Coins after the stones' coin factor, halves to even.
 int64_t ApplyGetCoinMag(const GM& gm, int64_t coin);
-// The clear coins and experience of normal stage GM::battleStage.
+// The clear coins and experience of a normal stage, and of GM::battleStage (the sweep uses the first).
+int GameClearGetCoin(int stage);
+int GameClearGetExp(int stage);
 int GameClearGetCoin(const GM& gm);
 int GameClearGetExp(const GM& gm);
 

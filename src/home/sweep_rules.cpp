@@ -49,12 +49,6 @@ SweepDecision DecideSweep(const SaveData& sd) {
   return today < kPlainSweepsPerDay ? SweepDecision::Plain : SweepDecision::Bonus;
 }
 
-int GameClearGetCoin(int stage) {
-  return static_cast<int>(std::nearbyint(30.0f + 3.0f * static_cast<float>(stage)));
-}
-
-int GameClearGetExp(int stage) { return stage + 10; }
-
 SweepResult SweepCalculation(GM& gm) {
   SaveData& sd = gm.SD;
   SweepResult result;

@@ -45,8 +45,4 @@ struct SweepResult {
 // monster and equipment papers, experience) and pays it into the record. No save.
 SweepResult SweepCalculation(GM& gm);
 
-// The battle's clear formulas that the sweep shares.
-int GameClearGetCoin(int stage);
-int GameClearGetExp(int stage);
-
 }  // namespace cardfort
