@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/battle_bench.h"
+#include "bench/offline_backend.h"
 #include "bench/physics_yardstick.h"
 #include "core/gm.h"
 #include "core/save_file_format.h"
@@ -36,14 +37,6 @@ namespace {
 
 using namespace cardfort;
 using Clock = std::chrono::steady_clock;
-
-class BenchBackend : public Backend {
- public:
-  std::string GetServerTimeSTR() override { return "2026-09-20T08:15:00Z"; }
-  bool ServerTimeReady() override { return true; }
-  void SendEvent_FinishChapter(int) override {}
-  void DeletePlayFabData(std::function<void()>, std::function<void(std::string)>) override {}
-};
 
 StoneDB LateGameCatalogue() {
   StoneDB catalogue;
@@ -112,7 +105,7 @@ int main(int, char** argv) {
   auto folder = std::filesystem::temp_directory_path() / fmt::format("cardfort-bench-{}", ::getpid());
   std::filesystem::create_directories(folder);
 
-  BenchBackend backend;
+  bench::OfflineBackend backend;
   GMConfig config;
   config.dataFolder = folder;
   config.EncryptionPassword = "bench password";
