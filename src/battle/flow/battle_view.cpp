@@ -492,7 +492,8 @@ void BattleView::ShowStartButton(bool shown) {
 
 // --- Boss warning and the tutorial's pop-up -------------------------------------------------------------
 
-void BattleView::ShowBossWarning(int /*type*/) {
+// Type 0 warns of a strong foe, type 1 of a boss.
+void BattleView::ShowBossWarning(int type) {
   if (warning_ == nullptr) {
     warning_ = &Add<engine::Node>("BossWarning");
     warning_->order = 9;
@@ -504,7 +505,7 @@ void BattleView::ShowBossWarning(int /*type*/) {
     warningText_->position = {0, -4};
     warningText_->EditStyle().outlineWidth = 4;
   }
-  warningText_->SetText(Text(BattleViewText::BossWarning));
+  warningText_->SetText(Text(type == 0 ? BattleViewText::StrongFoeWarning : BattleViewText::BossWarning));
   warning_->position = {0, -120};
   warning_->SetActive(true);
   warningAge_ = 0;
@@ -532,6 +533,7 @@ void BattleView::ShowPopUp(bool shown, const std::string& title, const std::stri
     popUp_->SetActive(false);
     return;
   }
+  EndWarning();
   popUp_->SetTitle(title);
   popUpText_->SetText(text);
   popUp_->Open();
@@ -543,6 +545,7 @@ void BattleView::ShowBoard(const std::string& title, const std::array<CardFace, 
                            const std::array<bool, 3>& present, const std::array<CardFace, 2>& subCards,
                            const std::array<bool, 2>& subPresent, bool reRoll,
                            const std::string& reRollText) {
+  EndWarning();
   board_->Show(title, cards, present, subCards, subPresent, reRoll, reRollText);
 }
 void BattleView::BoardPicked(int num) { board_->Picked(num); }
@@ -551,9 +554,19 @@ void BattleView::SetAutoCountdown(bool shown, const std::string& number, float f
   board_->SetAutoCountdown(shown, number, fraction);
 }
 void BattleView::ShowMenu(bool shown, bool tutorial, const ResultView& loot) {
+  if (shown) EndWarning();
   menu_->Show(shown, tutorial, loot);
 }
-void BattleView::ShowResult(bool shown, const ResultView& view) { result_->Show(shown, view); }
+void BattleView::ShowResult(bool shown, const ResultView& view) {
+  if (shown) EndWarning();
+  result_->Show(shown, view);
+}
+// A window that opens over a warning ends it: the band would show through the window's dim.
+void BattleView::EndWarning() {
+  if (warning_ == nullptr) return;
+  warning_->SetActive(false);
+  warningAge_ = -1;
+}
 void BattleView::ShowStoneDetail(int stoneId) { result_->ShowStone(stoneId); }
 void BattleView::ShakeCamera() { camera_.StartShake(0.3f, 0.12f, 30); }
 
