@@ -182,6 +182,8 @@ Step HomeManager::EventRoot() {
     Step show = PlayerLevelUPPerformance();
     co_await show;
     PlayerLevelEdit();
+    // A level-up fills the meter by the new maximum, which the header must show at once.
+    EnergyUIEdit();
   }
   IdleRewardWindowOpen();
   HomeBGMStart();
@@ -207,11 +209,11 @@ Step HomeManager::SecondTick() {
   }
 }
 
+// The meter is redrawn on every tick, not only when a point comes in: energy also changes outside the
+// tick (a level-up, a refill), and a count of "0 / 32" beside "Full in 00:00" must never stand together.
 void HomeManager::EnergyCheck() {
-  if (gm_.EnergyCheck()) EnergyUIEdit();
-  double timer = ParseInvariantDouble(gm_.SD.nextEnergyTime).value_or(300);
-  energyHealText->SetText(Text(HomeText::EnergyFullIn) + " " +
-                          EnergyFullText(gm_.SD.playerEnergy, gm_.energyMax, timer));
+  gm_.EnergyCheck();
+  EnergyUIEdit();
 }
 
 void HomeManager::EnergyUIEdit() {
