@@ -49,6 +49,15 @@ int StageShown(const Screen& screen) {
   return stage;
 }
 
+// The wave counter of the battle's header, "4 / 10".
+int WaveShown(const Screen& screen) {
+  static const std::regex kWave(R"(^(\d+) / \d+$)");
+  std::smatch m;
+  for (const auto& t : screen.texts)
+    if (std::regex_match(t, m, kWave)) return std::stoi(m[1]);
+  return 0;
+}
+
 int SpeedShown(const Screen& screen) {
   for (const auto& t : screen.texts)
     if (t.rfind("×", 0) == 0) return std::atoi(t.c_str() + std::string("×").size());
@@ -155,6 +164,7 @@ void Campaign::PlayBattle(int day, int stage) {
     if (screen.scene != "BattleScene") return;
     if (screen.Has("Scene_ToHomeScene")) {
       row.won = !screen.Has("GameOverReborn");
+      row.wave = WaveShown(screen);
       if (row.stage > 0) {
         stage = row.stage;
         nlohmann::json record = player_.Record();
@@ -225,7 +235,10 @@ bool Campaign::SelectStage(int stage) {
 
 // Taps the battle button; when the energy runs short, takes the game's free charges while it offers them.
 bool Campaign::StartBattle() {
-  player_.Tap("Button_BattleStart");
+  if (!player_.Tap("Button_BattleStart")) {
+    Complain("no battle button");
+    return false;
+  }
   for (int i = 0; i < 8; ++i) {
     if (player_.Until("BattleScene", 90)) return true;
     Screen screen = player_.Look();
@@ -306,6 +319,11 @@ int Campaign::NextStage() const {
       if (result_.bestStars[s] < 3) return s;
   }
   int next = std::min(result_.highestWon + 1, options_.lastStage);
+  // A group's first stage opens only once every stage of the group before it has three stars.
+  if (next % 5 == 1 && next > 1) {
+    for (int s = next - 5; s < next; ++s)
+      if (result_.bestStars[s] < 3) return s;
+  }
   if (result_.bestStars[next] == 3) {
     for (int s = 1; s <= options_.lastStage; ++s)
       if (result_.bestStars[s] < 3) return s;

@@ -24,6 +24,7 @@ struct BattleRow {
   int stars = 0;
   int playerLevel = 0;
   int monsterLevels = 0;  // sum of the roster's levels, a measure of the upgrades
+  int wave = 0;           // the wave the battle ended in
 };
 
 struct CampaignResult {
