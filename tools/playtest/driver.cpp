@@ -60,6 +60,7 @@ void Driver::Start() {
 void Driver::Frame() {
   game_->Services().Settle();
   game_->Frame(engine::Engine::kFrameSeconds);
+  ++framesRun_;
 }
 
 void Driver::Finish() {
@@ -292,7 +293,10 @@ json Driver::Execute(const std::string& line) {
     if (command.empty()) return Fail("empty command");
     return Fail("unknown command " + command);
   } catch (const std::exception& error) {
-    return Fail(error.what());
+    // Thrown out of the game itself, not a command the driver refused: callers tell the two apart.
+    json answer = Fail(error.what());
+    answer["exception"] = true;
+    return answer;
   }
 }
 
