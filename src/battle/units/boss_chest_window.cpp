@@ -87,7 +87,8 @@ void ChestCard::Write(const CardFace& face) {
 BossChestWindow::BossChestWindow(engine::Assets& assets) : Node("BossChestWindow") {
   anchor = {0.5f, 0.5f};
   order = 900;
-  auto& dim = Add<engine::Blocker>();
+  // The same dim as the card board's, which follows the chest.
+  auto& dim = Add<engine::Blocker>(engine::Color::Hex(0x120c20, 0.62f), "Dim");
   dim.size = {4000, 4000};
   reveal_ = &Add<BossChestSound>(assets);
   for (int slot = 0; slot < BossChestSound::kCardSlots; ++slot) {
