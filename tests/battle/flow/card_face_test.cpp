@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/flow/battle_view_parts.h"
+#include "battle/units/boss_chest_window.h"
 #include "content/content_loader.h"
 #include "engine/assets.h"
 #include "engine/display.h"
@@ -28,6 +29,7 @@ TEST(CardFaces, EveryCardsTitleAndTextFitItsFace) {
   ContentReport report;
   const Content content = LoadContent(CARDFORT_ASSET_ROOT, report);
   auto& face = engine.Scenes().Current()->Add<CardFaceView>(engine, "Card");
+  auto& chestFace = engine.Scenes().Current()->Add<ChestCard>(assets);
 
   std::vector<std::string> clipped;
   for (const MonsterDB& monster : content.db.MD) {
@@ -38,16 +40,21 @@ TEST(CardFaces, EveryCardsTitleAndTextFitItsFace) {
         shown.title = language == 0 ? card.cardName.JAP : card.cardName.ENG;
         shown.description = language == 0 ? card.cardDescription.JAP : card.cardDescription.ENG;
         face.Write(shown);
-        for (const char* part : {"Title", "Text"}) {
-          auto* label = face.FindAs<engine::Label>(part);
-          ASSERT_NE(label, nullptr);
-          if (label->Clipped()) clipped.push_back(label->Text());
+        chestFace.Write(shown);
+        for (engine::Node* card :
+             {static_cast<engine::Node*>(&face), static_cast<engine::Node*>(&chestFace)}) {
+          for (const char* part : {"Title", "Text"}) {
+            auto* label = card->FindAs<engine::Label>(part);
+            ASSERT_NE(label, nullptr);
+            if (label->Clipped()) clipped.push_back(label->Text());
+          }
         }
       }
     }
   }
   EXPECT_TRUE(clipped.empty()) << clipped.size()
-                               << " clipped, the first: " << (clipped.empty() ? "" : clipped.front());
+                               << " clipped, the first: " << (clipped.empty() ? "" : clipped.front()) << " / "
+                               << (clipped.empty() ? "" : clipped.back());
 }
 
 }  // namespace
