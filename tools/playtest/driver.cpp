@@ -2,8 +2,6 @@
 
 #include <sstream>
 
-#include <fmt/format.h>
-
 #include "core/gm.h"
 #include "core/save_json.h"
 #include "engine/engine.h"
@@ -263,9 +261,11 @@ json Driver::Execute(const std::string& line) {
       const auto& events = gm.db.stageData_Event;
       const bool danger = mode == 1 && stage < static_cast<int>(events.size()) && events[stage].dangerStage;
       const int price = mode == 0 ? kBattleEnergy : danger ? kDangerEnergy : kEventEnergy;
-      if (gm.SD.playerEnergy < price)
-        return Fail(fmt::format("not enough energy: {} of {}", gm.SD.playerEnergy, price));
-      gm.EnergyUse(price);
+      // A record short of it still gets its battle (scripts start battles on new records), at that price.
+      if (gm.SD.playerEnergy >= price)
+        gm.EnergyUse(price);
+      else
+        gm.energyUse = price;
       gm.battleMode = mode;
       gm.battleStage = stage;
       e.Scenes().Load("BattleScene");

@@ -18,7 +18,7 @@ struct EventClearReward {
   int exp, coins;
 };
 // Pictures of the result rows that are not a unit's own.
-constexpr const char* kExpIcon = "ui/level-badge";
+constexpr const char* kExpIcon = "icon/exp";
 constexpr const char* kPartPictures[Part::Count] = {"rod", "hand", "ring", "hood", "mantle", "boots"};
 
 constexpr EventClearReward kEventClearRewards[] = {{20, 180}, {30, 225}, {40, 280}, {50, 330}, {60, 370}};

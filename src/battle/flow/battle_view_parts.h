@@ -32,7 +32,7 @@ class CardFaceView : public engine::Node {
  public:
   CardFaceView(engine::Engine& engine, std::string name);
   void Write(const CardFace& face);
-  static constexpr engine::Vec2 kSize{156, 268};
+  static constexpr engine::Vec2 kSize{168, 288};
 
  private:
   engine::Engine& engine_;

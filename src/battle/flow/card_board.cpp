@@ -26,7 +26,7 @@ namespace {
 // Frames by card rank A to G.
 constexpr const char* kFrames[] = {"ui/card-frame-a", "ui/card-frame-b", "ui/card-frame-c", "ui/card-frame-d",
                                    "ui/card-frame-e", "ui/card-frame-f", "ui/card-frame-g"};
-constexpr float kCardGap = 166;
+constexpr float kCardGap = 176;
 constexpr float kCardsY = -40;
 constexpr float kDealTime = 0.28f;  // each card's flight onto the board, one after the other
 constexpr Vec2 kSubSize{256, 64};
@@ -60,8 +60,9 @@ CardFaceView::CardFaceView(engine::Engine& engine, std::string name)
   picture_->position = {0, -45 * k};
   picture_->preserveAspect = true;
   text_ = &Add<engine::Label>("", widgets::InkTextOf(16), "Text");
-  text_->size = {134 * k, 104 * k};
-  text_->position = {0, 78 * k};
+  // The whole cream window of the frame: the longest card texts need all of it.
+  text_->size = {140 * k, 112 * k};
+  text_->position = {0, 77 * k};
 }
 
 void CardFaceView::Write(const CardFace& face) {
@@ -169,16 +170,18 @@ void CardBoard::Show(const std::string& title, const std::array<CardFace, 3>& ca
     subTexts_[i]->SetText(subCards[i].description.empty() ? subCards[i].title : subCards[i].description);
     ++shownSubs;
   }
-  // The sub-monster cards stack under the board, one under the other.
-  float y = 132 - 34.0f * static_cast<float>(shownSubs - 1);
+  // The sub-monster cards stack under the cards, one under the other, and the re-draw under them.
+  constexpr float kFirstSubY = kCardsY + CardFaceView::kSize.y / 2 + 8 + kSubSize.y / 2;
+  constexpr float kSubStep = kSubSize.y + 4;
+  float y = kFirstSubY;
   for (int i = 0; i < 2; ++i) {
     if (!subPresent[i]) continue;
     subCards_[i]->position = {0, y};
-    y += 70;
+    y += kSubStep;
   }
   reRoll_->SetActive(reRoll);
   reRoll_->SetText(view_.Text(BattleViewText::ReDraw) + " " + reRollText);
-  reRoll_->position.y = 204 + 36.0f * static_cast<float>(std::max(0, shownSubs - 1)) + 24;
+  reRoll_->position.y = std::max(228.0f, y - kSubStep + kSubSize.y / 2 + 40);
   autoBox_->position.y = reRoll_->position.y + (reRoll ? 60.0f : 0.0f);
   glow_->SetActive(false);
   picked_ = -1;

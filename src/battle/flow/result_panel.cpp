@@ -173,7 +173,10 @@ void ResultPanel::Show(bool shown, const ResultView& view) {
                  "StoneDetailOpenButton:", [this](int stone) { battle_->StoneDetailOpenButton(stone); });
   int rewardCount = 0;
   for (const auto& r : view.rewards) rewardCount += r.shown ? 1 : 0;
-  const float rewardsBottom = 218 + 58.0f * static_cast<float>(std::max(1, (rewardCount + 3) / 4));
+  // With nothing won (a lost event stage keeps no loot) the rewards' heading goes, and the damage moves up.
+  rewardsTitle_->SetActive(rewardCount > 0);
+  const float rewardsBottom =
+      rewardCount == 0 ? 178.0f : 218 + 58.0f * static_cast<float>((rewardCount + 3) / 4);
 
   // Damage rows: each unit's icon, its total and a bar against the best one.
   damageTitle_->SetText(view_.Text(BattleViewText::Damage));

@@ -16,7 +16,8 @@ namespace {
 
 namespace palette = widgets::palette;
 
-constexpr engine::Vec2 kCardSize{150, 210};
+constexpr engine::Vec2 kCardSize{164, 214};
+constexpr float kTextY = kCardSize.y / 2 - 58;
 constexpr float kCardGap = 12;
 constexpr int kCardsPerRow = 3;
 // The frame of a card by its rank, A to G.
@@ -46,16 +47,17 @@ ChestCard::ChestCard(engine::Assets& assets) : Node("ChestCard"), assets_(assets
   frame_ = &frame;
   auto& picture = Add<engine::Image>();
   picture.preserveAspect = true;
-  picture.size = {96, 96};
-  picture.position = {0, -22};
+  picture.size = {76, 76};
+  picture.position = {0, -40};
   picture_ = &picture;
   auto& title = Add<engine::Label>("", widgets::TextOf(16), "Title");
   title.size = {kCardSize.x - 16, 26};
   title.position = {0, -kCardSize.y / 2 + 20};
   title_ = &title;
   auto& text = Add<engine::Label>("", widgets::InkTextOf(14), "Text");
-  text.size = {kCardSize.x - 20, 52};
-  text.position = {0, kCardSize.y / 2 - 36};
+  // The light field holds up to four lines: the longest card texts.
+  text.size = {kCardSize.x - 16, 92};
+  text.position = {0, kTextY};
   text_ = &text;
 }
 
@@ -80,14 +82,15 @@ void ChestCard::Write(const CardFace& face) {
   back.size = kCardSize;
   auto inner = engine::MakeRounded(engine->GetRenderer(), engine::RoundedLook{palette::kCream});
   auto& field = frame_->Add<engine::Panel>(inner.texture, inner.insets);
-  field.size = {kCardSize.x - 20, 62};
-  field.position = {0, kCardSize.y / 2 - 36};
+  field.size = {kCardSize.x - 12, 100};
+  field.position = {0, kTextY};
 }
 
 BossChestWindow::BossChestWindow(engine::Assets& assets) : Node("BossChestWindow") {
   anchor = {0.5f, 0.5f};
   order = 900;
-  auto& dim = Add<engine::Blocker>();
+  // The same dim as the card board's, which follows the chest.
+  auto& dim = Add<engine::Blocker>(engine::Color::Hex(0x120c20, 0.62f), "Dim");
   dim.size = {4000, 4000};
   reveal_ = &Add<BossChestSound>(assets);
   for (int slot = 0; slot < BossChestSound::kCardSlots; ++slot) {
