@@ -93,7 +93,7 @@ class PlayfabManager : public engine::Node, public Backend {
   void RefreshServerTime(Success onComplete, Error onError);
   // A timed step for the home's start-up: reads the time again unless the cache is usable, waiting
   // at most ServerTimeRefreshLimitSeconds of real time.
-  engine::Step EnsureServerTimeFresh();
+  engine::Step EnsureServerTimeFresh() override;
 
   // User data and events.
   void GetUserData(std::optional<std::vector<std::string>> keys,
