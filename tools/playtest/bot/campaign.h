@@ -34,6 +34,7 @@ struct CampaignResult {
   int dayAllThreeStars = -1;   // day on which every stage had three stars, −1 if never
   int longestStuckDays = 0;    // most days spent without winning a new stage
   int highestWon = 0;
+  std::string stoppedBy;  // what stranded the campaign early, if anything
 };
 
 // Plays a new installation by taps, a day of the virtual calendar at a time.
@@ -43,6 +44,7 @@ class Campaign {
   CampaignResult Run();
 
  private:
+  void Play();
   void ReachHome();
   bool Advance(const Screen& screen);
   void PlayBattle(int day, int stage);
@@ -52,6 +54,7 @@ class Campaign {
   int UpgradeRound(int tab, const std::string& selectPrefix, int count, const std::string& upgrade,
                    bool onlyWithPapers);
   void OpenChests(int stage);
+  void BookStars();
   int NextStage() const;
   void Complain(const std::string& what);
   std::string DayTime(int day) const;

@@ -49,6 +49,7 @@ void WriteSummary(const CampaignResult& result, std::uint64_t seed, bool upgrade
       result.dayAllThreeStars < 0 ? std::string("-") : std::to_string(result.dayAllThreeStars));
   (void)stuck;
   out << fmt::format("<!-- longest stretch without progress: {} days -->\n", result.longestStuckDays);
+  if (!result.stoppedBy.empty()) out << fmt::format("<!-- stopped early: {} -->\n", result.stoppedBy);
 }
 
 void WriteSvg(const std::vector<std::pair<std::uint64_t, CampaignResult>>& runs, int days,
