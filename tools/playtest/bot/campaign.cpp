@@ -103,7 +103,8 @@ std::string PickCard(const Screen& screen) {
 
 }  // namespace
 
-Campaign::Campaign(Player& player, CampaignOptions options) : player_(player), options_(std::move(options)) {
+Campaign::Campaign(Player& player, CampaignOptions options, std::function<void(const CampaignResult&)> onDay)
+    : player_(player), options_(std::move(options)), onDay_(std::move(onDay)) {
   result_.bestStars.assign(options_.lastStage + 1, 0);
 }
 
@@ -382,7 +383,7 @@ void Campaign::Play() {
         frontierLosses_ = !last.won && last.stage > result_.highestWon ? frontierLosses_ + 1 : 0;
       }
       if (std::all_of(result_.bestStars.begin() + 1, result_.bestStars.end(), [](int s) { return s == 3; })) {
-        result_.dayAllThreeStars = day_ + 1;
+        result_.dayAllThreeStars = result_.daysPlayed = day_ + 1;
         return;
       }
     }
@@ -396,6 +397,8 @@ void Campaign::Play() {
               << ", stages with 3 stars "
               << std::count(result_.bestStars.begin() + 1, result_.bestStars.end(), 3) << ", battles "
               << result_.battles.size() << "\n";
+    result_.daysPlayed = day_ + 1;
+    if (onDay_) onDay_(result_);
   }
 }
 

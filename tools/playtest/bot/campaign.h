@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,15 @@ struct CampaignResult {
   int longestStuckDays = 0;    // most days spent without winning a new stage
   int highestWon = 0;
   std::string stoppedBy;  // what stranded the campaign early, if anything
+  int daysPlayed = 0;
 };
 
 // Plays a new installation by taps, a day of the virtual calendar at a time.
 class Campaign {
  public:
-  Campaign(Player& player, CampaignOptions options);
+  // `onDay` sees the result so far at the end of every day, for reports that grow while it plays.
+  Campaign(Player& player, CampaignOptions options,
+           std::function<void(const CampaignResult&)> onDay = nullptr);
   CampaignResult Run();
 
  private:
@@ -61,6 +65,7 @@ class Campaign {
 
   Player& player_;
   CampaignOptions options_;
+  std::function<void(const CampaignResult&)> onDay_;
   CampaignResult result_;
   int day_ = 0;
   bool chargesUsed_ = false;  // the free charges are spent for today
