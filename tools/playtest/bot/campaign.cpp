@@ -324,12 +324,14 @@ void Campaign::Complain(const std::string& what) {
             << ")\n";
 }
 
-// The next new stage; after two defeats there in a row, a won stage short of three stars, whose
-// loot and stars the player takes while the army grows.
+// The next new stage; after two defeats there in a row, a won stage short of three stars, or else the
+// best stage won, whose loot and stars the player takes while the army grows.
 int Campaign::NextStage() const {
   if (frontierLosses_ >= 2) {
     for (int s = 1; s <= result_.highestWon; ++s)
       if (result_.bestStars[s] < 3) return s;
+    // Every star taken: the best stage won pays the most papers and coins to grow on.
+    if (result_.highestWon > 0) return result_.highestWon;
   }
   int next = std::min(result_.highestWon + 1, options_.lastStage);
   // A group's first stage opens only once every stage of the group before it has three stars.
