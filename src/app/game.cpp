@@ -220,18 +220,15 @@ void Game::RegisterScenes() {
     return std::make_unique<TitleManager>(e, *gm, title, *texts);
   });
   CloudServices* cloud = cloud_.get();
-  HomeScene::Wire().setup = [cloud] {
+  engine_->Scenes().Register(HomeScene::kName,
+                             [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
+  // One set-up for the home: the online windows it opens, its outside pages and its codes.
+  HomeScene::Wire().setup = [this, cloud] {
     HomeManager::Setup setup;
     setup.host.openLeaderboard = [cloud] { cloud->weekDefeat->Button_WeekDefeatOpen(); };
     setup.host.openCloudSave = [cloud] { cloud->window->CS_Open(); };
     setup.host.updateRankingWeekEnd = [cloud](UtcTime now) { cloud->weekDefeat->UpdateRankingWeekEnd(now); };
     setup.host.refreshRankingNameWarning = [cloud] { cloud->weekDefeat->RefreshRankingNameWarning(); };
-    return setup;
-  };
-  engine_->Scenes().Register(HomeScene::kName,
-                             [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
-  HomeScene::Wire().setup = [this] {
-    HomeManager::Setup setup;
     auto page = [this](const char* name) {
       auto it = config_.pages.find(name);
       return it == config_.pages.end() ? std::string() : it->second;

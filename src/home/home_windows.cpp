@@ -345,7 +345,7 @@ void HomeManager::BuildStageWindows() {
 }
 
 void HomeManager::BuildMenuWindows() {
-  menuWindow = &AddWindow("menuWindowBOX:0", Text(HomeText::MenuTitle), {460, 760});
+  menuWindow = &AddWindow("menuWindowBOX:0", Text(HomeText::MenuTitle), {460, 840});
   Node& menu = menuWindow->Body();
   struct Entry {
     const char* name;
@@ -377,6 +377,19 @@ void HomeManager::BuildMenuWindows() {
     auto& button = AddButton(menu, entry.name, Text(entry.text), entry.kind, {360, 64}, 20, entry.onClick);
     Place(button, {0.5f, 0}, {0.5f, 0}, {0, y});
     y += 78;
+  }
+  // Each language is named in its own words, so that a player can find the way back from either.
+  const struct {
+    const char* name;
+    const char* text;
+    int language;
+  } kLanguages[] = {{"LangChangeButton_JAP", "日本語", 0}, {"LangChangeButton_ENG", "English", 1}};
+  for (const auto& entry : kLanguages) {
+    const int language = entry.language;
+    const ButtonKind kind = gm_.language == language ? ButtonKind::Violet : ButtonKind::Grey;
+    auto& button = AddButton(menu, entry.name, entry.text, kind, {172, 56}, 20,
+                             [this, language] { LangChangeButton(language); });
+    Place(button, {0.5f, 0}, {0.5f, 0}, {language == 0 ? -94.0f : 94.0f, y + 4});
   }
 
   deleteWindow = &AddWindow("menuWindowBOX:1", Text(HomeText::DeleteTitle), {440, 380});
