@@ -257,8 +257,8 @@ void HomeManager::BuildHomeTab() {
   homeObjBOX[7] = &community;
 
   // The Happy New Month banner with its countdown.
-  auto& banner = AddButton(view, "Button_HNMOpen", "Happy New Month!", ButtonKind::Red, {240, 56}, 18,
-                           [this] { Button_HNMOpen(); });
+  auto& banner = AddButton(view, "Button_HNMOpen", Text(HomeText::HappyNewMonth), ButtonKind::Red, {240, 56},
+                           18, [this] { Button_HNMOpen(); });
   Place(banner, {0.5f, 0}, {0.5f, 0}, {0, kHeaderHeight + 14});
   banner.TextLabel().position = {0, -8};
   banner.TextLabel().size = {220, 26};

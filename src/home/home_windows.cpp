@@ -127,7 +127,7 @@ void HomeManager::BuildCalendarWindows() {
   push.SetActive(false);
   loginStamp_Push = &push;
 
-  hnmIntroWindow = &AddWindow("homeWindowBOX:5", "Happy New Month!", {500, 420});
+  hnmIntroWindow = &AddWindow("homeWindowBOX:5", Text(HomeText::HappyNewMonth), {500, 420});
   hnmIntroText = &AddLabel(hnmIntroWindow->Body(), "", 24, {440, 120}, "homeTextBOX:13");
   Place(*hnmIntroText, {0.5f, 0}, {0.5f, 0}, {0, 10});
   for (int k = 0; k < 3; ++k) {
@@ -137,7 +137,7 @@ void HomeManager::BuildCalendarWindows() {
     happyNMImageBOX.push_back(&figure);
   }
 
-  hnmInfoWindow = &AddWindow("homeWindowBOX:6", "Happy New Month!", {480, 380});
+  hnmInfoWindow = &AddWindow("homeWindowBOX:6", Text(HomeText::HappyNewMonth), {480, 380});
   auto& info = AddLabel(hnmInfoWindow->Body(), Text(62), 22, {420, 110}, "Info");
   Place(info, {0.5f, 0}, {0.5f, 0}, {0, 10});
   for (int k = 0; k < 3; ++k) {

@@ -17,9 +17,9 @@ namespace palette = widgets::palette;
 
 constexpr int kGearStones = 20;
 constexpr int kSingleSlots = 10;  // a single pull lands on one of the first ten
-constexpr Vec2 kLake{270, 560};   // canvas point of the lake's centre
+constexpr Vec2 kLake{270, 560};   // the lake's centre on the stage
 constexpr Vec2 kLakeSize{400, 150};
-constexpr Vec2 kParked{500, 1000};
+constexpr Vec2 kParked{500, 2400};  // below the stage on any shape of screen
 // Frames each piece of the lake's show lasts.
 constexpr int kOpeningFrames = 24;
 constexpr int kBounceFrames = 12;

@@ -100,7 +100,7 @@ void ShopManager::BuildLegendStrip(engine::Node& page) {
     tile.Show(look);
     auto rareStyle = widgets::TextOf(15, widgets::RarityColor(r));
     rareStyle.wrap = false;
-    ui::AddLabel(buy, gm_.ReturnRareNameSTR(r), rareStyle, {72, 26}, {20, -12});
+    ui::AddLabel(buy, gm_.ReturnRareNameSTR(r), rareStyle, {80, 26}, {18, -12});
     ui::AddIcon(engine_, buy, ui::Icon::Piece, 18, {6, 13});
     ui::AddLabel(buy, fmt::format("× {}", shop::RareStoneCost(r)), widgets::TextOf(16), {54, 28}, {36, 14});
   }
