@@ -136,6 +136,7 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   void HomeBGMStart() { HomeBGMChange(HomeTab::Home); }
   int NowCanvas() const { return nowCanvas; }
   void Button_MenuOpen();
+  void LangChangeButton(int language);
   void Button_Menu_StoryOpen();
   void Button_Menu_StoryGoPlay(int buttonNum);
   void Button_Menu_TutorialOpen();

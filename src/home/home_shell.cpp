@@ -58,6 +58,20 @@ void HomeManager::Button_MenuOpen() {
   menuWindow->Open();
 }
 
+// The home is built in the language of its start, down to the hosted screens and their windows; it is
+// built again in the new one, so that no label keeps the old language.
+void HomeManager::LangChangeButton(int language) {
+  if (gm_.language == language) {
+    ButtonDownSE();
+    menuWindow->Close();
+    return;
+  }
+  ButtonUpSE();
+  gm_.language = language;
+  gm_.SaveOptionData();
+  StartSceneMove("HomeScene");
+}
+
 void HomeManager::Button_Menu_StoryOpen() {
   ButtonUpSE();
   const auto& list = gm_.db.storyReWatchNumBOX;

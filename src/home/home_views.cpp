@@ -91,7 +91,8 @@ void HomeManager::BuildBottomBar() {
   Place(bar, {0.5f, 1}, {0.5f, 1}, {0, 0});
   bar.size = {540, kBarHeight};
   // The bar reaches below the canvas, so a taller screen shows no gap under it.
-  auto& back = widgets::AddArtPanel(engine_, bar, "ui/tab-bar", {560, kBarHeight + 200}, "Back");
+  auto& back = widgets::AddArtPanel(
+      engine_, bar, "ui/tab-bar", {std::max(560.0f, engine_.CanvasSize().x + 20), kBarHeight + 200}, "Back");
   Place(back, {0.5f, 0}, {0.5f, 0}, {0, 0});
   const int kLabels[] = {HomeText::ShopTab, HomeText::EquipTab, HomeText::HomeTab, HomeText::MonstersTab,
                          HomeText::EventsTab};
@@ -171,7 +172,9 @@ void HomeManager::BuildHomeTab() {
   auto& grass = view.Add<Fill>(Color::Hex(0x518a5c), "Grass");
   grass.size = {2000, 2000};
   Place(grass, {0.5f, 0.5f}, {0.5f, 0}, {0, 0});
-  auto& background = AddPicture(view, "bg/home", {540, 960}, "Background");
+  // A screen wider than the painting shows it grown to its width, so no plain strips stand beside it.
+  const float widen = std::max(1.0f, engine_.CanvasSize().x / 540);
+  auto& background = AddPicture(view, "bg/home", {540 * widen, 960 * widen}, "Background");
   background.preserveAspect = false;
 
   // The monsters of the player's party and the lord wander over the hill before the castle.
@@ -261,8 +264,8 @@ void HomeManager::BuildHomeTab() {
   homeObjBOX[7] = &community;
 
   // The Happy New Month banner with its countdown.
-  auto& banner = AddButton(view, "Button_HNMOpen", "Happy New Month!", ButtonKind::Red, {240, 56}, 18,
-                           [this] { Button_HNMOpen(); });
+  auto& banner = AddButton(view, "Button_HNMOpen", Text(HomeText::HappyNewMonth), ButtonKind::Red, {240, 56},
+                           18, [this] { Button_HNMOpen(); });
   Place(banner, {0.5f, 0}, {0.5f, 0}, {0, kHeaderHeight + 14});
   banner.TextLabel().position = {0, -8};
   banner.TextLabel().size = {220, 26};
