@@ -19,7 +19,11 @@ Engine::Engine(Renderer& renderer, Assets& assets, TextRenderer& text)
   scenes_.Persistent().SetEngine(this);
 }
 
-Engine::~Engine() { scenes_.TakeCurrent().reset(); }
+Engine::~Engine() {
+  // The steps first: their locals may still reach the nodes that own them.
+  scheduler_.Clear();
+  scenes_.TakeCurrent().reset();
+}
 
 void Engine::SetScreen(int pixelWidth, int pixelHeight) {
   screen_ = {static_cast<float>(std::max(1, pixelWidth)), static_cast<float>(std::max(1, pixelHeight))};
