@@ -91,7 +91,7 @@ BodyId PhysicsWorld::Add(const BodyDesc& desc) {
   indexOf_[body.id] = static_cast<std::uint32_t>(bodies_.size());
   strays_.push_back(indexOf_[body.id]);
   layers_[body.layer].push_back(indexOf_[body.id]);
-  bodies_.push_back(std::move(body));
+  bodies_.push_back(body);
   return bodies_.back().id;
 }
 
