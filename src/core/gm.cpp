@@ -8,6 +8,9 @@
 
 namespace cardfort {
 
+// A backend without a clock of its own to refresh has nothing to wait for.
+engine::Step Backend::EnsureServerTimeFresh() { co_return; }
+
 GM* GM::ins = nullptr;
 
 namespace {
