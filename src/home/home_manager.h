@@ -218,7 +218,7 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   void BuildBottomBar();
   void ShowTabSelected(int from, int to);
   void BuildHomeTab();
-  void BuildStageSelect(engine::Node& parent);
+  void BuildStageSelect(engine::Node& view);
   void BuildWindows();
   void BuildQuestWindow();
   void BuildPresentWindow();
@@ -236,7 +236,7 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   engine::Label& AddLabel(engine::Node& parent, const std::string& text, float size, engine::Vec2 box,
                           const std::string& name = {});
   engine::Panel& AddPanel(engine::Node& parent, engine::Color fill, engine::Vec2 size, float radius = 16);
-  engine::Image& AddPicture(engine::Node& parent, const std::string& picture, engine::Vec2 size,
+  engine::Image& AddPicture(engine::Node& parent, const std::string& picture, engine::Vec2 box,
                             const std::string& name = {});
   void SetPicture(engine::Image& image, const std::string& picture);
   void AddTutorialFrame(engine::Node& parent, int index, engine::Vec2 frameSize);

@@ -299,7 +299,9 @@ void HomeManager::ShowInfoTab(int tab) {
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     const std::string& entry = gm_.ReturnTextArea(*it);
     if (entry.find_first_not_of(" \t\r\n") == std::string::npos) continue;
-    body += entry + "\n" + kRule;
+    body += entry;
+    body += '\n';
+    body += kRule;
   }
   if (body.empty()) {
     infoBody_->SetText(japanese ? "現在、掲載情報はありません。" : "No information available.");

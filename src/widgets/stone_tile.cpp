@@ -19,8 +19,8 @@ constexpr const char* kPartLetters[] = {"R", "H", "Ri", "Ho", "M", "B"};
 
 struct RarityStyle {
   engine::Color colour;
-  const char* mark;
-  float frameWidth;  // thicker frames for higher rarities
+  const char* mark = nullptr;
+  float frameWidth = 0;  // thicker frames for higher rarities
 };
 constexpr RarityStyle kRarities[] = {
     {engine::Color::Hex(0xb8b0c8), "N", 2.5f},      {engine::Color::Hex(0x6bcf7f), "G", 3.0f},

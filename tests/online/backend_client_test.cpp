@@ -22,8 +22,8 @@ TEST(VersionCheck, ComparesPartByPartWithAMissingPartLowest) {
 TEST(StartupPlayFabErrorTest, RetriesWhatTimeMightMend) {
   struct Case {
     ServiceError error;
-    int status;
-    bool retryable;
+    int status = 0;
+    bool retryable = false;
   };
   const Case cases[] = {
       {backend_error::kAccountBanned, 403, false}, {backend_error::kServiceUnavailable, 503, true},
