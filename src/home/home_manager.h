@@ -21,6 +21,7 @@
 #include "home/home_sound.h"
 #include "home/stage_rules.h"
 #include "home/sweep_rules.h"
+#include "home/tutorial_frames.h"
 #include "widgets/badge_dot.h"
 #include "widgets/game_button.h"
 #include "widgets/window.h"
@@ -94,6 +95,9 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   void EnergyUIEdit() override;
   void TutorialFinish() override;
   void TutorialBattleFrameOn() override;
+  // Puts tutorial frame `index` around a control; it shows, once its tutorial turns it on, while
+  // `applies` holds (always without one).
+  void AddTutorialFrame(engine::Node& control, int index, std::function<bool()> applies = {});
   void HomeBGMChange(int tab) override;
 
   // The canvas of a tab, for the screens that other parts mount there.
@@ -233,7 +237,6 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   engine::Image& AddPicture(engine::Node& parent, const std::string& picture, engine::Vec2 size,
                             const std::string& name = {});
   void SetPicture(engine::Image& image, const std::string& picture);
-  void AddTutorialFrame(engine::Node& parent, int index, engine::Vec2 frameSize);
 
   // Start-up.
   void HomeStartInit();
@@ -328,7 +331,7 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   widgets::GameButton* sweepButton_ = nullptr;
   widgets::GameButton* infoButton_ = nullptr;
   std::array<engine::Node*, 8> homeObjBOX{};
-  std::array<engine::Node*, 16> tutorialFrameBOX{};
+  std::array<engine::Node*, TutorialFrameOf::Count> tutorialFrameBOX{};
 
   // Windows.
   widgets::Window *idleWindow = nullptr, *levelUpWindow = nullptr, *energyChargeWindow = nullptr;
