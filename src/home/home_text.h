@@ -103,6 +103,7 @@ struct HomeText {
     PageNotSet = 101,
     BonusReceived = 102,
     StampDay = 103,  // "{}": the day of the login card
+    TutorialTitle = 104,
   };
 };
 
