@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "battle/flow/auto_option_window.h"
+#include "battle/flow/battle_manager.h"
 #include "battle/flow/battle_scene.h"
 #include "content/content_loader.h"
 #include "core/battle_setup.h"
@@ -16,12 +17,14 @@
 #include "engine/random.h"
 #include "engine/text.h"
 #include "home/home_scene.h"
+#include "online/cloud_save.h"
 #include "online/cloud_save_window.h"
 #include "online/cloud_services.h"
 #include "online/firestore_manager.h"
 #include "online/local_notification_manager.h"
 #include "online/online_services.h"
 #include "online/playfab_manager.h"
+#include "online/profile_sync.h"
 #include "online/startup_diagnostics.h"
 #include "online/week_defeat_window.h"
 #include "services/embedded_services.h"
@@ -219,19 +222,19 @@ void Game::RegisterScenes() {
   engine_->Scenes().Register(TitleManager::kName, [gm, title, texts](engine::Engine& e) {
     return std::make_unique<TitleManager>(e, *gm, title, *texts);
   });
-  CloudServices* cloud = cloud_.get();
-  HomeScene::Wire().setup = [cloud] {
+  engine_->Scenes().Register(HomeScene::kName,
+                             [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
+  // One setup for the home: its windows of the online side, and its pages and codes.
+  HomeScene::Wire().setup = [this] {
     HomeManager::Setup setup;
+    CloudServices* cloud = cloud_.get();
     setup.host.openLeaderboard = [cloud] { cloud->weekDefeat->Button_WeekDefeatOpen(); };
     setup.host.openCloudSave = [cloud] { cloud->window->CS_Open(); };
     setup.host.updateRankingWeekEnd = [cloud](UtcTime now) { cloud->weekDefeat->UpdateRankingWeekEnd(now); };
     setup.host.refreshRankingNameWarning = [cloud] { cloud->weekDefeat->RefreshRankingNameWarning(); };
-    return setup;
-  };
-  engine_->Scenes().Register(HomeScene::kName,
-                             [](engine::Engine& e) { return std::make_unique<HomeScene>(e); });
-  HomeScene::Wire().setup = [this] {
-    HomeManager::Setup setup;
+    setup.host.uploadAfterGacha = [cloud] {
+      (void)cloud->cloud->UploadSaveDataToStorage_ByUid(CloudSave::SaveUploadSource::Gacha);
+    };
     auto page = [this](const char* name) {
       auto it = config_.pages.find(name);
       return it == config_.pages.end() ? std::string() : it->second;
@@ -241,8 +244,12 @@ void Game::RegisterScenes() {
     setup.codes.giftCode = config_.giftCode;
     return setup;
   };
-  engine_->Scenes().Register(BattleScene::kName,
-                             [](engine::Engine& e) { return std::make_unique<BattleScene>(e); });
+  // A won battle sends the player's profile and statistics (the sync keeps its own cooldown).
+  engine_->Scenes().Register(BattleScene::kName, [cloud = cloud_.get()](engine::Engine& e) {
+    auto scene = std::make_unique<BattleScene>(e);
+    scene->Battle().onVictory = [sync = cloud->sync] { sync->SyncProfileToPlayFab(); };
+    return scene;
+  });
   engine_->Scenes().Register(EventScene::kName,
                              [](engine::Engine& e) { return std::make_unique<EventScene>(e); });
 }

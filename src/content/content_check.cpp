@@ -46,18 +46,13 @@ struct Checker {
     }
   }
 
-  void Monster(std::size_t kind, const MonsterDB& m) {
-    const std::string file = fmt::format("data/MD/{:02}.json", kind);
-    Need(m.monNum == static_cast<int>(kind), file, "monNum", "does not match the file's number");
+  // The per-level and per-rank tables that monsters and sub-monsters both have.
+  template <typename Record>
+  void LevelAndRankTables(const Record& m, const std::string& file) {
     const std::size_t levels = m.requiredExp.size() + 1;  // per-level tables are read at 1..max
     const std::size_t ranks = m.monRankUpLevel.size() + 1;
-    AtLeast(m.requiredExp, 1, file, "requiredExp");
-    AtLeast(m.entryListMax, levels, file, "entryListMax");
-    AtLeast(m.baseHP, levels, file, "baseHP");
-    AtLeast(m.basePWN, levels, file, "basePWN");
     AtLeast(m.basePWF, levels, file, "basePWF");
     AtLeast(m.baseattackSpeed, levels, file, "baseattackSpeed");
-    AtLeast(m.baseRebornSpeed, levels, file, "baseRebornSpeed");
     AtLeast(m.baseCycleSuu, levels, file, "baseCycleSuu");
     AtLeast(m.baseAttackSuu, levels, file, "baseAttackSuu");
     AtLeast(m.basePenetrateSuu, levels, file, "basePenetrateSuu");
@@ -67,6 +62,18 @@ struct Checker {
     AtLeast(m.baseRange, ranks, file, "baseRange");
     AtLeast(m.monNameBOX, ranks, file, "monNameBOX");
     AtLeast(m.iconSprite, ranks, file, "iconSprite");
+  }
+
+  void Monster(std::size_t kind, const MonsterDB& m) {
+    const std::string file = fmt::format("data/MD/{:02}.json", kind);
+    Need(m.monNum == static_cast<int>(kind), file, "monNum", "does not match the file's number");
+    const std::size_t levels = m.requiredExp.size() + 1;
+    AtLeast(m.requiredExp, 1, file, "requiredExp");
+    AtLeast(m.entryListMax, levels, file, "entryListMax");
+    AtLeast(m.baseHP, levels, file, "baseHP");
+    AtLeast(m.basePWN, levels, file, "basePWN");
+    AtLeast(m.baseRebornSpeed, levels, file, "baseRebornSpeed");
+    LevelAndRankTables(m, file);
     AtLeast(m.typeBOX, Element::Count, file, "typeBOX");
     Need(m.baseFormation >= 0 && m.baseFormation < kFormations, file, "baseFormation",
          "formation outside 0 to 2");
@@ -93,20 +100,9 @@ struct Checker {
     const std::string file = fmt::format("data/subMD/{:02}.json", kind);
     Need(m.subMonNum == static_cast<int>(kind), file, "subMonNum", "does not match the file's number");
     const std::size_t levels = m.requiredExp.size() + 1;
-    const std::size_t ranks = m.monRankUpLevel.size() + 1;
     AtLeast(m.requiredExp, 1, file, "requiredExp");
     AtLeast(m.entryListAdd, levels, file, "entryListAdd");
-    AtLeast(m.basePWF, levels, file, "basePWF");
-    AtLeast(m.baseattackSpeed, levels, file, "baseattackSpeed");
-    AtLeast(m.baseCycleSuu, levels, file, "baseCycleSuu");
-    AtLeast(m.baseAttackSuu, levels, file, "baseAttackSuu");
-    AtLeast(m.basePenetrateSuu, levels, file, "basePenetrateSuu");
-    AtLeast(m.basePWSpecial, levels, file, "basePWSpecial");
-    AtLeast(m.baseBadValue, levels, file, "baseBadValue");
-    AtLeast(m.levelUpDescription, levels, file, "levelUpDescription");
-    AtLeast(m.baseRange, ranks, file, "baseRange");
-    AtLeast(m.monNameBOX, ranks, file, "monNameBOX");
-    AtLeast(m.iconSprite, ranks, file, "iconSprite");
+    LevelAndRankTables(m, file);
     Cards(m.CD, file);
     for (std::size_t level = 2; level < m.entryListAdd.size(); ++level) {
       Index(m.entryListAdd[level], m.CD.size(), file, fmt::format("entryListAdd[{}]", level), "card");

@@ -8,6 +8,9 @@
 
 namespace cardfort {
 
+// A backend without a clock of its own to refresh has nothing to wait for.
+engine::Step Backend::EnsureServerTimeFresh() { co_return; }
+
 GM* GM::ins = nullptr;
 
 namespace {
@@ -129,12 +132,11 @@ void GM::Button_OptionOpen() {
 
 void GM::Button_OptionMonBuy(const std::function<void()>& hideOffer) {
   constexpr int kPrice = 1000;
-  constexpr int kCardPageUnlock = 0;  // onceItemBOX
   constexpr int kHomeMessageTooFewGems = 24;
   auto hide = [&] {
     if (hideOffer) hideOffer();
   };
-  if (SD.onceItemBOX[kCardPageUnlock]) {
+  if (SD.onceItemBOX[OnceItem::CardPageUnlock]) {
     hide();
     ButtonSE_Bad();
     return;
@@ -147,7 +149,7 @@ void GM::Button_OptionMonBuy(const std::function<void()>& hideOffer) {
   }
   ButtonSE_Good();
   UseJem(kPrice);
-  SD.onceItemBOX[kCardPageUnlock] = true;
+  SD.onceItemBOX[OnceItem::CardPageUnlock] = true;
   DataSave();
   if (hooks.InScene("HomeScene") && hooks.home != nullptr) hooks.home->HomeMoneyUpdate();
   hide();

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/step.h"
+
 namespace cardfort {
 
 // What the game core calls in the layers above it. The app wires an implementation of each into
@@ -17,6 +19,8 @@ class Backend {
   // The backend's UTC time as "yyyy-MM-ddTHH:mm:ssZ", or "SERVER_TIME_UNAVAILABLE".
   virtual std::string GetServerTimeSTR() = 0;
   virtual bool ServerTimeReady() = 0;
+  // Fetches the server time again when the one held is stale; ends once answered or given up.
+  virtual engine::Step EnsureServerTimeFresh();
   virtual void SendEvent_FinishChapter(int chapter) = 0;
   // Deletes the player's backend data; exactly one of the two callbacks runs, maybe later.
   virtual void DeletePlayFabData(std::function<void()> onSuccess,

@@ -23,25 +23,26 @@ void OptionWindow::Button_OptionOpen() {
   OptionEdit();
   OptionEdit_Card();
   view_.Open();
-  view_.pages[1]->SetActive(true);
-  view_.pages[2]->SetActive(false);
-  view_.tabs[1]->SetKind(widgets::ButtonKind::Gold);
-  view_.tabs[2]->SetKind(widgets::ButtonKind::Violet);
+  ShowPage(OptionPage::Settings);
 }
 
 void OptionWindow::Button_OptionTab(int page) {
   gm_.ButtonSE_Normal();
-  view_.pages[1]->SetActive(page == 1);
-  view_.pages[2]->SetActive(page == 2);
-  view_.tabs[1]->SetKind(page == 1 ? widgets::ButtonKind::Gold : widgets::ButtonKind::Violet);
-  view_.tabs[2]->SetKind(page == 2 ? widgets::ButtonKind::Gold : widgets::ButtonKind::Violet);
+  ShowPage(page);
+}
+
+void OptionWindow::ShowPage(int page) {
+  for (int p : {OptionPage::Settings, OptionPage::Cards}) {
+    view_.pages[p]->SetActive(page == p);
+    view_.tabs[p]->SetKind(page == p ? widgets::ButtonKind::Gold : widgets::ButtonKind::Violet);
+  }
 }
 
 void OptionWindow::Button_OptionChange(int which) {
   gm_.ButtonSE_Normal();
-  if (which == 0) gm_.op_autoCardChoice = !gm_.op_autoCardChoice;
-  if (which == 1) gm_.op_autoChoiceFast = !gm_.op_autoChoiceFast;
-  if (which == 2) gm_.op_battleStartAuto = !gm_.op_battleStartAuto;
+  if (which == OptionCheck::AutoCardChoice) gm_.op_autoCardChoice = !gm_.op_autoCardChoice;
+  if (which == OptionCheck::AutoChoiceFast) gm_.op_autoChoiceFast = !gm_.op_autoChoiceFast;
+  if (which == OptionCheck::BattleStartAuto) gm_.op_battleStartAuto = !gm_.op_battleStartAuto;
   OptionEdit();
 }
 
@@ -68,15 +69,15 @@ void OptionWindow::OptionEdit() {
   }
   if (OptionText::Title < static_cast<int>(labels_.size()))
     view_.SetTitle(gm_.ReturnText(labels_[OptionText::Title]));
-  view_.checks[0]->SetChecked(gm_.op_autoCardChoice);
-  view_.checks[1]->SetChecked(gm_.op_autoChoiceFast);
-  view_.checks[2]->SetChecked(gm_.op_battleStartAuto);
+  view_.checks[OptionCheck::AutoCardChoice]->SetChecked(gm_.op_autoCardChoice);
+  view_.checks[OptionCheck::AutoChoiceFast]->SetChecked(gm_.op_autoChoiceFast);
+  view_.checks[OptionCheck::BattleStartAuto]->SetChecked(gm_.op_battleStartAuto);
   SoundEdit();
 }
 
 void OptionWindow::OptionEdit_Card() {
   if (autoOptionOpen) autoOptionOpen(*view_.cardPage);
-  view_.monsterOffer->SetActive(!gm_.SD.onceItemBOX[0]);
+  view_.monsterOffer->SetActive(!gm_.SD.onceItemBOX[OnceItem::CardPageUnlock]);
 }
 
 void OptionWindow::Button_OptionClose() {

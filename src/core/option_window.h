@@ -33,15 +33,23 @@ struct OptionText {
   };
 };
 
+// The option window's pages, numbered as their tabs.
+struct OptionPage {
+  enum : int { Settings = 1, Cards = 2, Count };
+};
+// The option window's check boxes, numbered as their handler's argument.
+struct OptionCheck {
+  enum : int { AutoCardChoice = 0, AutoChoiceFast = 1, BattleStartAuto = 2, Count };
+};
+
 // The option window's widgets, laid out; its behaviour is OptionWindow.
 class OptionWindowView : public widgets::Window {
  public:
   OptionWindowView(engine::Engine& engine, const std::vector<LanguageText>& labels);
 
-  std::array<engine::Node*, 3>
-      pages{};  // [1] settings, [2] cards; [0] unused so the numbers read as the tabs
-  std::array<widgets::GameButton*, 3> tabs{};
-  std::array<widgets::CheckBox*, 3> checks{};      // auto card choice, fast choice, battle start
+  std::array<engine::Node*, OptionPage::Count> pages{};  // by OptionPage; entry 0 stays empty
+  std::array<widgets::GameButton*, OptionPage::Count> tabs{};
+  std::array<widgets::CheckBox*, OptionCheck::Count> checks{};
   std::array<widgets::TrackSlider*, 4> sliders{};  // in the order of op_VolumeBOX
   std::array<engine::Label*, 4> sliderNumbers{};
   std::vector<std::pair<engine::Label*, int>> labels;  // each label with its text number
@@ -69,6 +77,8 @@ class OptionWindow {
   std::function<void(engine::Node& page)> autoOptionOpen;
 
  private:
+  void ShowPage(int page);
+
   GM& gm_;
   OptionWindowView& view_;
   const std::vector<LanguageText>& labels_;

@@ -30,14 +30,15 @@ OptionWindowView::OptionWindowView(engine::Engine& engine, const std::vector<Lan
     : Window(engine, "optionWindow", "", kWindow, /*closable=*/false) {
   order = 900;
   engine::Node& body = Body();
-  for (int page = 1; page <= 2; ++page) {
+  for (int page : {OptionPage::Settings, OptionPage::Cards}) {
     auto& tab = body.Add<widgets::GameButton>(engine, "Button_OptionTab:" + std::to_string(page), "",
                                               widgets::ButtonKind::Violet, Vec2{200, 52});
     tab.anchor = {0.5f, 0};
-    tab.position = {page == 1 ? -106.0f : 106.0f, 26};
+    const bool first = page == OptionPage::Settings;
+    tab.position = {first ? -106.0f : 106.0f, 26};
     tabs[page] = &tab;
-    labels.emplace_back(&tab.TextLabel(), page == 1 ? OptionText::TabSettings : OptionText::TabCards);
-    auto& content = body.Add<engine::Node>(page == 1 ? "OptionPage1" : "OptionPage2");
+    labels.emplace_back(&tab.TextLabel(), first ? OptionText::TabSettings : OptionText::TabCards);
+    auto& content = body.Add<engine::Node>(first ? "OptionPage1" : "OptionPage2");
     content.anchor = {0.5f, 0};
     content.pivot = {0.5f, 0};
     content.position = {0, 68};
@@ -45,10 +46,10 @@ OptionWindowView::OptionWindowView(engine::Engine& engine, const std::vector<Lan
     pages[page] = &content;
   }
 
-  engine::Node& settings = *pages[1];
-  const int checkTexts[] = {OptionText::AutoCardChoice, OptionText::AutoChoiceFast,
-                            OptionText::BattleStartAuto};
-  for (int i = 0; i < 3; ++i) {
+  engine::Node& settings = *pages[OptionPage::Settings];
+  const int checkTexts[OptionCheck::Count] = {OptionText::AutoCardChoice, OptionText::AutoChoiceFast,
+                                              OptionText::BattleStartAuto};
+  for (int i = 0; i < OptionCheck::Count; ++i) {
     float y = 12 + kRow * static_cast<float>(i);
     AddLabel(*this, settings, checkTexts[i], {-40, y}, {360, 48});
     auto& check = settings.Add<widgets::CheckBox>(engine, "Button_OptionChange:" + std::to_string(i));
@@ -73,7 +74,7 @@ OptionWindowView::OptionWindowView(engine::Engine& engine, const std::vector<Lan
     sliderNumbers[i] = &number;
   }
 
-  engine::Node& cards = *pages[2];
+  engine::Node& cards = *pages[OptionPage::Cards];
   cardPage = &cards.Add<engine::Node>("autoOptionPage");
   cardPage->size = cards.size;
   auto& offer = cards.Add<engine::Node>("monsterOffer");

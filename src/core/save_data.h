@@ -34,6 +34,11 @@ struct SaveSizes {
   static constexpr int kStageStars = 6;
 };
 
+// Indices of SaveData::onceItemBOX: what the player has bought or redeemed once and for all.
+struct OnceItem {
+  enum : int { CardPageUnlock = 0, GiftCode = 1 };
+};
+
 inline constexpr int kNoStone = 9999;
 inline constexpr int kNoSubMonster = 999;
 

@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/digit_packing.h"
 #include "engine/log.h"
@@ -18,6 +19,42 @@ const char* const kAutoMonsterKeys[] = {"autoMonsterBOXINT",   "autoMonsterBOXIN
                                         "autoMonsterBOXINT_4", "autoMonsterBOXINT_5", "autoMonsterBOXINT_6",
                                         "autoMonsterBOXINT_7", "autoMonsterBOXINT_8", "autoMonsterBOXINT_9",
                                         "autoMonsterBOXINT_10"};
+
+// The packed automatic-placement options, in the order of their keys.
+constexpr int Settings::*kAutoMonsterFields[] = {
+    &Settings::op_autoMonsterBOXINT, &Settings::op_autoMonsterBOXINT_2, &Settings::op_autoMonsterBOXINT_3,
+    &Settings::op_autoMonsterBOXINT_4, &Settings::op_autoMonsterBOXINT_5};
+constexpr int kAutoMonsterPacked = static_cast<int>(std::size(kAutoMonsterFields));
+
+// The options that stand in the store as they are, with the value a new player starts with.
+struct IntOption {
+  const char* key;
+  int Settings::*field;
+  int fallback;
+};
+constexpr IntOption kIntOptions[] = {
+    {"autoCardChoiceStartWave", &Settings::op_autoCardChoiceStartWave, 1},
+    {"autoOptionBOXINT", &Settings::op_autoOptionBOXINT, 1},
+    {"DecompositionBOXINT", &Settings::op_DecompositionBOXINT, 0},
+    {"VolumeBOXINT", &Settings::op_VolumeBOXINT, 10101007},
+    {"GetMonRankBOXINT_1", &Settings::op_GetMonRankBOXINT_1, 1},
+    {"GetMonRankBOXINT_2", &Settings::op_GetMonRankBOXINT_2, 0},
+    {"GetMonRankBOXINT_3", &Settings::op_GetMonRankBOXINT_3, 0},
+    {"playerLevel", &Settings::op_playerLevel, 1},
+};
+struct BoolOption {
+  const char* key;
+  bool Settings::*field;
+  bool fallback;
+};
+constexpr BoolOption kBoolOptions[] = {
+    {"autoCardChoice", &Settings::op_autoCardChoice, false},
+    {"autoChoiceFast", &Settings::op_autoChoiceFast, false},
+    {"battleStartAuto", &Settings::op_battleStartAuto, true},
+    {"Voice", &Settings::op_Voice, true},
+    {"first", &Settings::op_first, false},
+    {"includeLegendOwnedStonesInBatchUpgrade", &Settings::op_includeLegendOwnedStonesInBatchUpgrade, false},
+};
 
 template <typename T>
 void AtLeast(std::vector<T>& values, std::size_t size) {
@@ -47,26 +84,12 @@ void Settings::SetBool(const std::string& key, bool value) { store_.SetInt(key, 
 
 void Settings::LoadOptionData() {
   op_timeScale = std::clamp(store_.GetInt("timeScale", 1), kMinTimeScale, kMaxTimeScale);
-  op_autoCardChoiceStartWave = store_.GetInt("autoCardChoiceStartWave", 1);
-  op_autoOptionBOXINT = store_.GetInt("autoOptionBOXINT", 1);
-  op_autoMonsterBOXINT = store_.GetInt("autoMonsterBOXINT", 0);
-  op_autoMonsterBOXINT_2 = store_.GetInt("autoMonsterBOXINT_2", 0);
-  op_autoMonsterBOXINT_3 = store_.GetInt("autoMonsterBOXINT_3", 0);
-  op_autoMonsterBOXINT_4 = store_.GetInt("autoMonsterBOXINT_4", 0);
-  op_autoMonsterBOXINT_5 = store_.GetInt("autoMonsterBOXINT_5", 0);
-  op_DecompositionBOXINT = store_.GetInt("DecompositionBOXINT", 0);
-  op_VolumeBOXINT = store_.GetInt("VolumeBOXINT", 10101007);
-  op_GetMonRankBOXINT_1 = store_.GetInt("GetMonRankBOXINT_1", 1);
-  op_GetMonRankBOXINT_2 = store_.GetInt("GetMonRankBOXINT_2", 0);
-  op_GetMonRankBOXINT_3 = store_.GetInt("GetMonRankBOXINT_3", 0);
-  op_playerLevel = store_.GetInt("playerLevel", 1);
+  for (const IntOption& option : kIntOptions)
+    this->*option.field = store_.GetInt(option.key, option.fallback);
+  for (int key = 0; key < kAutoMonsterPacked; ++key)
+    this->*kAutoMonsterFields[key] = store_.GetInt(kAutoMonsterKeys[key], 0);
   state_.language = store_.GetInt("lang", 0);
-  op_autoCardChoice = GetBool("autoCardChoice", false);
-  op_autoChoiceFast = GetBool("autoChoiceFast", false);
-  op_battleStartAuto = GetBool("battleStartAuto", true);
-  op_Voice = GetBool("Voice", true);
-  op_first = GetBool("first", false);
-  op_includeLegendOwnedStonesInBatchUpgrade = GetBool("includeLegendOwnedStonesInBatchUpgrade", false);
+  for (const BoolOption& option : kBoolOptions) this->*option.field = GetBool(option.key, option.fallback);
   LoadOptionDataChange();
   if (state_.hooks.sounds != nullptr) state_.hooks.sounds->VolumeCheck();
 }
@@ -97,10 +120,8 @@ void Settings::LoadAutoMonsterOptionData() {
                      key * kBase100PerKey + kBase100PerKey - 1);
     }
   } else if (format != 0) {
-    const int packed[] = {op_autoMonsterBOXINT, op_autoMonsterBOXINT_2, op_autoMonsterBOXINT_3,
-                          op_autoMonsterBOXINT_4, op_autoMonsterBOXINT_5};
-    for (int key = 0; key < 5 && key * kDecimalPerKey < size; ++key) {
-      Z_IntToArray1(packed[key], op_autoMonsterBOX, key * kDecimalPerKey,
+    for (int key = 0; key < kAutoMonsterPacked && key * kDecimalPerKey < size; ++key) {
+      Z_IntToArray1(this->*kAutoMonsterFields[key], op_autoMonsterBOX, key * kDecimalPerKey,
                     key * kDecimalPerKey + kDecimalPerKey - 1);
     }
     return;
@@ -122,19 +143,17 @@ void Settings::LoadAutoMonsterOptionData() {
 }
 
 void Settings::SaveAutoMonsterOptionData() {
-  int* packed[] = {&op_autoMonsterBOXINT, &op_autoMonsterBOXINT_2, &op_autoMonsterBOXINT_3,
-                   &op_autoMonsterBOXINT_4, &op_autoMonsterBOXINT_5};
   const int size = static_cast<int>(op_autoMonsterBOX.size());
-  for (int key = 0; key < 5; ++key) {
+  for (int key = 0; key < kAutoMonsterPacked; ++key) {
     int start = key * kDecimalPerKey;
-    *packed[key] = start < size ? Z_ArrayToInt1(op_autoMonsterBOX, start, start + kDecimalPerKey - 1) : 0;
+    this->*kAutoMonsterFields[key] =
+        start < size ? Z_ArrayToInt1(op_autoMonsterBOX, start, start + kDecimalPerKey - 1) : 0;
   }
 }
 
 void Settings::WriteAutoMonsterKeys() {
-  const int packed[] = {op_autoMonsterBOXINT, op_autoMonsterBOXINT_2, op_autoMonsterBOXINT_3,
-                        op_autoMonsterBOXINT_4, op_autoMonsterBOXINT_5};
-  for (int key = 0; key < 5; ++key) store_.SetInt(kAutoMonsterKeys[key], packed[key]);
+  for (int key = 0; key < kAutoMonsterPacked; ++key)
+    store_.SetInt(kAutoMonsterKeys[key], this->*kAutoMonsterFields[key]);
   store_.SetInt("autoMonsterBOXLevelVersion", kAutoMonsterFormat);
 }
 
@@ -155,22 +174,10 @@ void Settings::SaveOptionDataChange() {
 void Settings::SaveOptionData() {
   SaveOptionDataChange();
   store_.SetInt("timeScale", op_timeScale);
-  store_.SetInt("autoCardChoiceStartWave", op_autoCardChoiceStartWave);
-  store_.SetInt("autoOptionBOXINT", op_autoOptionBOXINT);
+  for (const IntOption& option : kIntOptions) store_.SetInt(option.key, this->*option.field);
   WriteAutoMonsterKeys();
-  store_.SetInt("DecompositionBOXINT", op_DecompositionBOXINT);
-  store_.SetInt("VolumeBOXINT", op_VolumeBOXINT);
-  store_.SetInt("GetMonRankBOXINT_1", op_GetMonRankBOXINT_1);
-  store_.SetInt("GetMonRankBOXINT_2", op_GetMonRankBOXINT_2);
-  store_.SetInt("GetMonRankBOXINT_3", op_GetMonRankBOXINT_3);
-  store_.SetInt("playerLevel", op_playerLevel);
   store_.SetInt("lang", state_.language);
-  SetBool("autoCardChoice", op_autoCardChoice);
-  SetBool("autoChoiceFast", op_autoChoiceFast);
-  SetBool("battleStartAuto", op_battleStartAuto);
-  SetBool("Voice", op_Voice);
-  SetBool("first", op_first);
-  SetBool("includeLegendOwnedStonesInBatchUpgrade", op_includeLegendOwnedStonesInBatchUpgrade);
+  for (const BoolOption& option : kBoolOptions) SetBool(option.key, this->*option.field);
   store_.Flush();
   engine::LogDebug("SaveOptionData完了");
 }
@@ -179,12 +186,7 @@ void Settings::ApplyOptionDefaults() {
   op_timeScale = 1;
   op_autoCardChoiceStartWave = 1;
   op_playerLevel = 1;
-  op_autoChoiceFast = false;
-  op_battleStartAuto = true;
-  op_autoCardChoice = false;
-  op_Voice = true;
-  op_first = false;
-  op_includeLegendOwnedStonesInBatchUpgrade = false;
+  for (const BoolOption& option : kBoolOptions) this->*option.field = option.fallback;
   try {
     SaveOptionData();
   } catch (const engine::FileError& error) {

@@ -137,6 +137,9 @@ class Node {
   void MarkStarted() { started_ = true; }
   void SetEngine(Engine* engine) { engine_ = engine; }
   const std::shared_ptr<bool>& AliveToken() const { return alive_; }
+  // Whether a step was ever started for this node: only such a node has steps to stop.
+  bool OwnedStep() const { return ownedStep_; }
+  void MarkOwnedStep() { ownedStep_ = true; }
   void SortChildrenForDrawing(std::vector<Node*>& out) const;
 
  private:
@@ -149,6 +152,7 @@ class Node {
   bool active_ = true;
   bool destroyed_ = false;
   bool started_ = false;
+  bool ownedStep_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -72,10 +72,11 @@ RoundedPicture MakeRounded(Renderer& renderer, const RoundedLook& look) {
       }
       float outer = RoundedDistance(px, py, left, top, right, faceBottom, r);
       float inner = outer + ow;
-      if (look.fill.a > 0) {
+      if (look.fill.a >= 1) {
         c = Over(c, Coverage(look.outline, outer));
       } else {
-        // A clear face leaves a ring: the outline must not show through where the face would be.
+        // A clear or see-through face leaves a ring: the outline must not show through where the face
+        // would be, or the face would look solid.
         Color ring = Coverage(look.outline, outer);
         ring.a = std::max(0.0f, ring.a - Coverage(look.outline, inner).a);
         c = Over(c, ring);

@@ -116,6 +116,7 @@ StepRef Scheduler::Start(Node& owner, Step step) {
   root->step = std::move(step);
   root->owner = &owner;
   root->ownerAlive = owner.AliveToken();
+  owner.MarkOwnedStep();
   roots_.push_back(root);
   Resume(root, root->step.Handle());
   StepRef ref(root);
@@ -132,6 +133,8 @@ void Scheduler::CancelInvokes(Node& owner) {
 }
 
 void Scheduler::StopOwnedBy(const Node& owner) {
+  // A crowd of pieces goes inactive with each unit: most of them never ran a step.
+  if (!owner.OwnedStep()) return;
   for (auto& root : roots_) {
     if (root->owner == &owner) root->stopped = true;
   }

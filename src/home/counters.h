@@ -44,8 +44,5 @@ struct OnceFlag {
     StorePageFromReview = 5
   };
 };
-struct OnceItem {
-  enum : int { GiftCode = 1 };
-};
 
 }  // namespace cardfort

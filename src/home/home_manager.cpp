@@ -18,9 +18,17 @@ namespace palette = widgets::palette;
 HomeManager* HomeManager::ins = nullptr;
 
 HomeManager::HomeManager(Engine& engine, GM& gm, Setup setup)
-    : Node("HomeManager"), engine_(engine), gm_(gm), setup_(std::move(setup)), data_(setup_.data) {
+    : Node("HomeManager"),
+      engine_(engine),
+      gm_(gm),
+      setup_(std::move(setup)),
+      data_(setup_.data),
+      lang(texts_, gm.language) {
   ins = this;
   HomeLink::ins = this;
+  texts_.messages = data_.lang;
+  lang.lang = gm_.language;
+  lang.openSound = [this] { gm_.ButtonUpSE(); };
   gm_.hooks.home = this;
   homeCanvasBgmBOX = data_.homeCanvasBgmBOX;
   anchor = {0, 0};
@@ -95,6 +103,11 @@ std::string HomeManager::Text(int n) const {
   return LanguageOf(data_.lang[n]);
 }
 
+LanguageText HomeManager::TextEntry(int n) const {
+  if (n < 0 || n >= static_cast<int>(data_.lang.size())) return {};
+  return data_.lang[n];
+}
+
 std::string HomeManager::LanguageOf(const LanguageText& text) const { return gm_.ReturnText(text); }
 
 void HomeManager::Update(float) {
@@ -109,6 +122,7 @@ void HomeManager::Update(float) {
 // ---- Arrival and start-up ----
 
 void HomeManager::Start() {
+  lang.LangChange();
   initSuu = 0;
   nowCanvas = HomeTab::Home;
   route_ = EventCheck_SceneMove(gm_);
@@ -182,6 +196,8 @@ Step HomeManager::EventRoot() {
     Step show = PlayerLevelUPPerformance();
     co_await show;
     PlayerLevelEdit();
+    // A level-up fills the meter by the new maximum, which the header must show at once.
+    EnergyUIEdit();
   }
   IdleRewardWindowOpen();
   HomeBGMStart();
@@ -207,11 +223,11 @@ Step HomeManager::SecondTick() {
   }
 }
 
+// The meter is redrawn on every tick, not only when a point comes in: energy also changes outside the
+// tick (a level-up, a refill), and a count of "0 / 32" beside "Full in 00:00" must never stand together.
 void HomeManager::EnergyCheck() {
-  if (gm_.EnergyCheck()) EnergyUIEdit();
-  double timer = ParseInvariantDouble(gm_.SD.nextEnergyTime).value_or(300);
-  energyHealText->SetText(Text(HomeText::EnergyFullIn) + " " +
-                          EnergyFullText(gm_.SD.playerEnergy, gm_.energyMax, timer));
+  gm_.EnergyCheck();
+  EnergyUIEdit();
 }
 
 void HomeManager::EnergyUIEdit() {

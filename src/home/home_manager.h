@@ -7,6 +7,7 @@
 
 #include "collection/collection_links.h"
 #include "core/home_link.h"
+#include "core/language_manager.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/step.h"
@@ -198,6 +199,8 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   std::vector<int> stoneDetailIdBOX = std::vector<int>(3, kNoStone);
 
   std::string Text(int n) const;
+  // Home text n in both languages; empty when the table lacks it.
+  LanguageText TextEntry(int n) const;
   const HomeData& Data() const { return data_; }
   void SetPictureOf(engine::Image& image, const std::string& picture) { SetPicture(image, picture); }
   GM& gm() { return gm_; }
@@ -228,6 +231,8 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   void BuildCalendarWindows();
   void BuildRewardWindows();
   widgets::Window& AddWindow(const std::string& name, const std::string& title, engine::Vec2 size);
+  // A window whose title is home text titleText, set again each time the window opens.
+  widgets::Window& AddWindow(const std::string& name, int titleText, engine::Vec2 size);
   widgets::GameButton& AddButton(engine::Node& parent, const std::string& name, const std::string& text,
                                  widgets::ButtonKind kind, engine::Vec2 size, float textSize,
                                  std::function<void()> onClick);
@@ -276,6 +281,13 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   GM& gm_;
   Setup setup_;
   HomeData& data_;
+  SceneTexts texts_;
+
+ public:
+  // The scene's language: its text table and fixed labels.
+  LanguageManager lang;
+
+ private:
   ArrivalRoute route_ = ArrivalRoute::Home;
   int initSuu = 0;
   int nowCanvas = HomeTab::Home;

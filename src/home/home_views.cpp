@@ -71,6 +71,12 @@ widgets::Window& HomeManager::AddWindow(const std::string& name, const std::stri
   return window;
 }
 
+widgets::Window& HomeManager::AddWindow(const std::string& name, int titleText, Vec2 windowSize) {
+  auto& window = AddWindow(name, Text(titleText), windowSize);
+  window.Add<TextLangCheck>(lang, lang.AddLabel(window.TitleLabel(), TextEntry(titleText)));
+  return window;
+}
+
 namespace {
 
 // The tabs' pictures, by tab.
@@ -104,6 +110,7 @@ void HomeManager::BuildBottomBar() {
     auto& picture = AddPicture(button, kTabIcons[tab], {50, 50}, "TabIcon");
     Place(picture, {0.5f, 0}, {0.5f, 0}, {0, 8});
     auto& label = button.Add<Label>(Text(kLabels[tab]), TextOf(15), "Label");
+    lang.AddLabel(label, TextEntry(kLabels[tab]));
     label.size = {kTabWidth - 8, 24};
     label.EditStyle().wrap = false;
     Place(label, {0.5f, 1}, {0.5f, 1}, {0, -8});

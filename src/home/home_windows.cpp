@@ -47,7 +47,7 @@ void HomeManager::BuildWindows() {
 }
 
 void HomeManager::BuildRewardWindows() {
-  idleWindow = &AddWindow("idleWindowBOX:0", Text(HomeText::IdleTitle), {460, 380});
+  idleWindow = &AddWindow("idleWindowBOX:0", HomeText::IdleTitle, {460, 380});
   Node& idle = idleWindow->Body();
   auto line = [&](widgets::Currency kind, float y) -> Label& {
     auto& row = idle.Add<Node>("Line");
@@ -67,7 +67,7 @@ void HomeManager::BuildRewardWindows() {
                           {180, 62}, 22, [this] { IdleRewardGetAdmob(); });
   Place(twice, {0.5f, 1}, {0.5f, 1}, {100, -14});
 
-  levelUpWindow = &AddWindow("levelUpWindow", Text(HomeText::LevelUp), {440, 420});
+  levelUpWindow = &AddWindow("levelUpWindow", HomeText::LevelUp, {440, 420});
   Node& level = levelUpWindow->Body();
   levelUpTmp = &level.Add<Label>("", TextOf(64, palette::kGold), "levelUpTmp");
   levelUpTmp->size = {300, 80};
@@ -75,14 +75,14 @@ void HomeManager::BuildRewardWindows() {
   levelUpImage = &AddPicture(level, "", {170, 170}, "levelUpImage");
   Place(*levelUpImage, {0.5f, 0}, {0.5f, 0}, {0, 100});
 
-  energyChargeWindow = &AddWindow("energyChargeWindow", Text(HomeText::EnergyTitle), {440, 300});
+  energyChargeWindow = &AddWindow("energyChargeWindow", HomeText::EnergyTitle, {440, 300});
   auto& ask = AddLabel(energyChargeWindow->Body(), Text(HomeText::EnergyAsk), 22, {380, 80}, "Ask");
   Place(ask, {0.5f, 0}, {0.5f, 0}, {0, 20});
   auto& restore = AddButton(energyChargeWindow->Body(), "Button_EnergyCharge", Text(HomeText::EnergyRestore),
                             ButtonKind::Gold, {220, 64}, 24, [this] { Button_EnergyCharge(); });
   Place(restore, {0.5f, 1}, {0.5f, 1}, {0, -16});
 
-  chargeWindow = &AddWindow("homeWindowBOX:2", Text(HomeText::ChargeTitle), {440, 320});
+  chargeWindow = &AddWindow("homeWindowBOX:2", HomeText::ChargeTitle, {440, 320});
   chargeBody = &AddLabel(chargeWindow->Body(), "", 20, {380, 110}, "homeTextBOX:8");
   Place(*chargeBody, {0.5f, 0}, {0.5f, 0}, {0, 14});
   auto& watch = AddButton(chargeWindow->Body(), "Button_AdChargeWatch", Text(HomeText::ChargeButton),
@@ -91,7 +91,7 @@ void HomeManager::BuildRewardWindows() {
 }
 
 void HomeManager::BuildCalendarWindows() {
-  loginStamp_window = &AddWindow("loginStamp_window", Text(HomeText::LoginBonus), {500, 470});
+  loginStamp_window = &AddWindow("loginStamp_window", HomeText::LoginBonus, {500, 470});
   Node& card = loginStamp_window->Body();
   for (int d = 0; d < kStampsPerCard; ++d) {
     auto& slot = card.Add<Node>("Day:" + std::to_string(d));
@@ -245,7 +245,7 @@ void HomeManager::BuildQuestWindow() {
 }
 
 void HomeManager::BuildPresentWindow() {
-  presentWindow = &AddWindow("presentWindow", Text(HomeText::Presents), {510, 760});
+  presentWindow = &AddWindow("presentWindow", HomeText::Presents, {510, 760});
   presentScroll_ = &presentWindow->Body().Add<ScrollView>("PresentScroll");
   presentScroll_->size = {470, 660};
   Place(*presentScroll_, {0.5f, 0}, {0.5f, 0}, {0, 0});
@@ -305,7 +305,7 @@ void HomeManager::BuildStageWindows() {
   sweepRows_->size = {440, 560};
   Place(*sweepRows_, {0.5f, 0}, {0.5f, 0}, {0, 0});
 
-  stageInfoWindow = &AddWindow("stageInfoWindow", Text(HomeText::StageInfo), {500, 640});
+  stageInfoWindow = &AddWindow("stageInfoWindow", HomeText::StageInfo, {500, 640});
   Node& info = stageInfoWindow->Body();
   stageInfoTitleText = &AddLabel(info, "", 26, {420, 36}, "stageInfoTitleText");
   Place(*stageInfoTitleText, {0.5f, 0}, {0.5f, 0}, {0, 0});
@@ -338,14 +338,14 @@ void HomeManager::BuildStageWindows() {
     stageInfoChanceTextBOX[r]->position = {0, 12};
   }
 
-  stoneDetailWindow = &AddWindow("stoneDetailWindow", Text(HomeText::StoneObtained), {460, 460});
+  stoneDetailWindow = &AddWindow("stoneDetailWindow", HomeText::StoneObtained, {460, 460});
   stoneDetailBody_ = &stoneDetailWindow->Body().Add<Node>("StoneDetail");
   stoneDetailBody_->size = {420, 340};
   Place(*stoneDetailBody_, {0.5f, 0}, {0.5f, 0}, {0, 0});
 }
 
 void HomeManager::BuildMenuWindows() {
-  menuWindow = &AddWindow("menuWindowBOX:0", Text(HomeText::MenuTitle), {460, 760});
+  menuWindow = &AddWindow("menuWindowBOX:0", HomeText::MenuTitle, {460, 760});
   Node& menu = menuWindow->Body();
   struct Entry {
     const char* name;
@@ -379,18 +379,18 @@ void HomeManager::BuildMenuWindows() {
     y += 78;
   }
 
-  deleteWindow = &AddWindow("menuWindowBOX:1", Text(HomeText::DeleteTitle), {440, 380});
+  deleteWindow = &AddWindow("menuWindowBOX:1", HomeText::DeleteTitle, {440, 380});
   deleteBody_ = &AddLabel(deleteWindow->Body(), "", 20, {380, 140}, "homeTextBOX:1");
   Place(*deleteBody_, {0.5f, 0}, {0.5f, 0}, {0, 10});
   auto& confirm = AddButton(deleteWindow->Body(), "Button_DeleteData", Text(HomeText::DeleteButton),
                             ButtonKind::Red, {220, 64}, 22, [this] { Button_DeleteData(); });
   Place(confirm, {0.5f, 1}, {0.5f, 1}, {0, -16});
 
-  deleteProgressWindow = &AddWindow("menuWindowBOX:2", Text(HomeText::DeleteTitle), {420, 260});
+  deleteProgressWindow = &AddWindow("menuWindowBOX:2", HomeText::DeleteTitle, {420, 260});
   deleteProgressText_ = &AddLabel(deleteProgressWindow->Body(), "", 22, {360, 100}, "homeTextBOX:2");
   Place(*deleteProgressText_, {0.5f, 0}, {0.5f, 0}, {0, 20});
 
-  storyListWindow = &AddWindow("menuWindowBOX:5", Text(HomeText::MenuStory), {480, 800});
+  storyListWindow = &AddWindow("menuWindowBOX:5", HomeText::MenuStory, {480, 800});
   auto& storyScroll = storyListWindow->Body().Add<ScrollView>("StoryScroll");
   storyScroll.size = {440, 690};
   Place(storyScroll, {0.5f, 0}, {0.5f, 0}, {0, 0});
@@ -401,7 +401,7 @@ void HomeManager::BuildMenuWindows() {
     row.TextLabel().EditStyle().horizontal = Align::Start;
   }
 
-  tutorialListWindow = &AddWindow("menuWindowBOX:3", Text(HomeText::MenuTutorials), {460, 560});
+  tutorialListWindow = &AddWindow("menuWindowBOX:3", HomeText::MenuTutorials, {460, 560});
   tutorialRows_ = &tutorialListWindow->Body().Add<Node>("TutorialRows");
   tutorialRows_->size = {420, 440};
   Place(*tutorialRows_, {0.5f, 0}, {0.5f, 0}, {0, 0});
@@ -412,7 +412,7 @@ void HomeManager::BuildMenuWindows() {
 }
 
 void HomeManager::BuildInfoWindows() {
-  newsWindow = &AddWindow("homeWindowBOX:3", Text(HomeText::MenuNews), {500, 780});
+  newsWindow = &AddWindow("homeWindowBOX:3", HomeText::MenuNews, {500, 780});
   for (int t = 0; t < 2; ++t) {
     auto& tab = AddButton(newsWindow->Body(), "Button_InfoTabChange:" + std::to_string(t), "",
                           ButtonKind::Blue, {200, 50}, 17, [this, t] { Button_InfoTabChange(t); });
@@ -468,7 +468,7 @@ void HomeManager::BuildInfoWindows() {
   auto& note = AddLabel(icons, text(3), 14, {440, 40}, "iconTextBOX:3");
   Place(note, {0.5f, 1}, {0.5f, 1}, {0, -4});
 
-  secretWindow = &AddWindow("secretWindow", Text(HomeText::SecretTitle), {460, 360});
+  secretWindow = &AddWindow("secretWindow", HomeText::SecretTitle, {460, 360});
   auto& field = secretWindow->Body().Add<InputField>("secretInputField", TextOf(22, palette::kInk));
   field.size = {360, 56};
   field.placeholder = Text(HomeText::EnterCode);
@@ -485,7 +485,7 @@ void HomeManager::BuildInfoWindows() {
                           {200, 60}, 22, [this] { Button_SecretCheck(); });
   Place(enter, {0.5f, 1}, {0.5f, 1}, {0, -14});
 
-  reviewWindow = &AddWindow("homeWindowBOX:0", Text(HomeText::Review), {460, 380});
+  reviewWindow = &AddWindow("homeWindowBOX:0", HomeText::Review, {460, 380});
   reviewBody_ = &AddLabel(reviewWindow->Body(), "", 20, {400, 140}, "homeTextBOX:5");
   Place(*reviewBody_, {0.5f, 0}, {0.5f, 0}, {0, 10});
   reviewYes_ = &AddButton(reviewWindow->Body(), "Button_PopUpReview", "", ButtonKind::Gold, {190, 60}, 18,

@@ -35,6 +35,12 @@ std::unique_ptr<CloudServices> CloudServices::Install(const Setup& setup) {
   // A desktop offers no Sign in with Apple; the window's link button only logs that.
   made->apple = &root.Add<AppleSignIn>(setup.gm, std::make_unique<NoAppleAuth>());
   made->apple->appleStrBOX = setup.pf.appleStrBOX;
+  PlayfabManager* pf = &setup.pf;
+  made->apple->linkRequest = [pf](const std::string& token, std::function<void()> onSuccess,
+                                  std::function<void(std::string)> onError) {
+    pf->LinkApple(token, std::move(onSuccess), std::move(onError));
+  };
+  made->apple->networkReachable = [pf] { return pf->NetworkReachable(); };
   made->deletion = std::make_unique<AccountDeletion>(setup.pf, setup.fb, setup.gm);
   made->deletion->showFailure = setup.toast;
   setup.gm.hooks.PF = made->deletion.get();

@@ -369,6 +369,17 @@ void PlayfabManager::UpdatePlayerStatistics(std::vector<std::pair<std::string, s
   });
 }
 
+void PlayfabManager::LinkApple(const std::string& identityToken, Success onSuccess, Error onError) {
+  Call("LinkApple", {{"identityToken", identityToken}}, [onSuccess, onError](const Response& answer) {
+    if (!answer.ok()) {
+      engine::LogError("LinkApple failed: {}", ReportOf(answer));
+      if (onError) onError(ReportOf(answer));
+      return;
+    }
+    if (onSuccess) onSuccess();
+  });
+}
+
 void PlayfabManager::UpdateUserTitleDisplayName(const std::string& displayName,
                                                 std::function<void(std::string)> onSuccess, Error onError) {
   Call("UpdateDisplayName", {{"displayName", displayName}}, [onSuccess, onError](const Response& answer) {

@@ -93,7 +93,7 @@ class PlayfabManager : public engine::Node, public Backend {
   void RefreshServerTime(Success onComplete, Error onError);
   // A timed step for the home's start-up: reads the time again unless the cache is usable, waiting
   // at most ServerTimeRefreshLimitSeconds of real time.
-  engine::Step EnsureServerTimeFresh();
+  engine::Step EnsureServerTimeFresh() override;
 
   // User data and events.
   void GetUserData(std::optional<std::vector<std::string>> keys,
@@ -128,6 +128,12 @@ class PlayfabManager : public engine::Node, public Backend {
                                   std::optional<int> version,
                                   std::function<void(std::vector<LeaderboardEntry>, int version)> onSuccess,
                                   Error onError);
+
+  // Links the logged-in player to the Apple account of an identity token (UTF-8 text), never re-linking
+  // one that is linked already. The token is neither kept nor logged.
+  void LinkApple(const std::string& identityToken, Success onSuccess, Error onError);
+  // Whether the device has any network connection at all.
+  bool NetworkReachable() const { return services_.transport.GetNetworkMode() != NetworkMode::Off; }
 
   // Data deletion: the user-data keys of userDataKeysToDelete, then the statistics zeroed.
   void DeletePlayFabData(std::function<void()> onSuccess, std::function<void(std::string)> onError) override;

@@ -26,6 +26,12 @@ inline constexpr ServiceError kRequestTooLarge{"RequestTooLarge", 1005, 413};
 inline constexpr ServiceError kServiceUnavailable{"ServiceUnavailable", 1006, 503};
 inline constexpr ServiceError kConnectionError{"ConnectionError", 1007, 0};
 inline constexpr ServiceError kRequestTimeout{"RequestTimeout", 1008, 0};
+// The Apple link: no verifier is configured, the verifier refused the token, the Apple account is
+// linked to another player, or this player is linked to another Apple account.
+inline constexpr ServiceError kAppleLinkNotConfigured{"AppleLinkNotConfigured", 1009, 501};
+inline constexpr ServiceError kInvalidIdentityToken{"InvalidIdentityToken", 1010, 400};
+inline constexpr ServiceError kLinkedAccountAlreadyClaimed{"LinkedAccountAlreadyClaimed", 1011, 409};
+inline constexpr ServiceError kAccountAlreadyLinked{"AccountAlreadyLinked", 1012, 409};
 }  // namespace backend_error
 
 namespace auth_error {

@@ -28,6 +28,8 @@
 //       entry = {"position" (0-based), "displayName", "value", "backendId"}; a weekly statistic's version
 //       rises by one every Monday 00:00 UTC and older versions stay readable.
 //   WritePlayerEvent {"eventName", "body": {..}} -> {}
+//   LinkApple {"identityToken"}              -> {}   only a token that the configured verifier accepts;
+//       an Apple account links to one player and a player to one Apple account, never re-linked.
 //
 // "auth" (Link and DeleteAccount need the account's ticket)
 //   SignInAnonymously {}                     -> user

@@ -101,4 +101,8 @@ bool ServiceHost::SetUserData(const std::string& customId, const std::string& ke
   return impl_->backend.SetUserData(customId, key, value);
 }
 
+void ServiceHost::LoadStatistic(const std::string& statisticName, const std::vector<StatisticRow>& rows) {
+  impl_->backend.LoadStatistic(statisticName, rows);
+}
+
 }  // namespace cardfort

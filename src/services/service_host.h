@@ -1,9 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,10 @@ struct ServiceSettings {
   std::map<std::string, std::string> titleData;
   ScryptCost passwordCost;
   std::chrono::hours backendTicketLifetime{24 * 7};
+  // Checks an Apple identity token and answers the stable id of the Apple account it was issued to, or
+  // nothing when it refuses the token. Without one the backend links no Apple identity. It may run on
+  // a worker thread and must not log the token.
+  std::function<std::optional<std::string>(const std::string& identityToken)> appleTokenVerifier;
 };
 
 // The services themselves: turns each Request into its Response against one database file.
@@ -42,6 +49,17 @@ class ServiceHost {
   void SetTitleData(const std::string& key, const std::string& value);
   // Sets one user-data value of a player (by custom id), such as a flagged name. False when no such player.
   bool SetUserData(const std::string& customId, const std::string& key, const std::string& value);
+
+  // One player's value of a statistic, for LoadStatistic.
+  struct StatisticRow {
+    std::string customId;
+    std::string displayName;
+    std::int64_t value = 0;
+  };
+  // Writes one statistic's current values for many players in one transaction, making the players (by
+  // custom id) that do not exist yet. For filling a large leaderboard at once, as a measurement needs;
+  // the game itself writes only through Handle.
+  void LoadStatistic(const std::string& statisticName, const std::vector<StatisticRow>& rows);
 
  private:
   struct Impl;

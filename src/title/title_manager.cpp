@@ -70,6 +70,8 @@ void TitleManager::Start() {
 
 void TitleManager::Update(float) {
   view_->Layout();
+  // A restore or a data deletion from the cloud-save window changes the id while the title stands.
+  if (gm_.SDLoadFin && gm_.SD.playerIdSD != shownPlayerId_) ShowPlayerId();
   const float t = static_cast<float>(GetEngine()->Time().realTime);
   view_->startTextObj->tint.a = 0.6f + 0.4f * std::cos(t * 3.0f);
 }
@@ -127,7 +129,8 @@ void TitleManager::TitleTextEdit(int language) {
 
 void TitleManager::ShowPlayerId() {
   const std::string& id = gm_.SD.playerIdSD;
-  if (id.size() >= kShownIdLength) view_->playerIdText->SetText("ID:" + id.substr(0, kShownIdLength));
+  shownPlayerId_ = id;
+  view_->playerIdText->SetText(id.size() >= kShownIdLength ? "ID:" + id.substr(0, kShownIdLength) : "");
 }
 
 engine::Step TitleManager::Title_DataLoad() {

@@ -103,6 +103,7 @@ class TitleManager : public engine::Scene {
   Task<StartupResultPtr> BeginInitializationAttempt(const std::string& step,
                                                     const std::function<Task<StartupResultPtr>()>& begin);
   void ShowPlayerId();
+  std::string shownPlayerId_;
   void OpenPage(const std::string& name);
   int DeviceLanguage() const;
   std::string Line(int n) const;

@@ -20,6 +20,7 @@ class Window : public engine::Node {
   engine::Node& Body() { return *body_; }
   engine::Node& Frame() { return *frame_; }
   void SetTitle(std::string title) { title_->SetText(std::move(title)); }
+  engine::Label& TitleLabel() { return *title_; }
   void Open();
   void Close();
   bool IsOpen() const { return ActiveSelf(); }

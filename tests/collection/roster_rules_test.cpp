@@ -77,20 +77,20 @@ TEST(RosterDetailText, LevelRowsTakeTheirPrefixesAndHeights) {
 class RosterRules : public CollectionGMTest {};
 
 TEST_F(RosterRules, LevelUpsSpendOnlyWhatIsThereAndNeedTheirTickets) {
-  roster::MonsterLevelInsert(*gm);
+  roster::ApplySavedLevels(*gm);
   // One coin short: refused, papers kept.
   gm->SD.monPaperBOX_SD[0] = 5;
   gm->SD.myMoney_Long = 99;
   EXPECT_EQ(roster::CheckMonsterUpgrade(*gm, 0), roster::Upgrade::NotEnough);
   gm->SD.myMoney_Long = 100;
   gm->SD.monLevelBOX_SD[0] = 10;
-  roster::MonsterLevelInsert(*gm);
+  roster::ApplySavedLevels(*gm);
   ASSERT_EQ(roster::CheckMonsterUpgrade(*gm, 0), roster::Upgrade::Ok);
   EXPECT_EQ(roster::UpgradeMonster(*gm, 0), (std::array<int, 2>{0, 1}));  // 10 → 11 opens the rank-up show
   EXPECT_EQ(gm->SD.myMoney_Long, 0);
   EXPECT_EQ(gm->SD.monPaperBOX_SD[0], 0);
   gm->SD.monLevelBOX_SD[0] = 30;
-  roster::MonsterLevelInsert(*gm);
+  roster::ApplySavedLevels(*gm);
   EXPECT_EQ(roster::CheckMonsterUpgrade(*gm, 0), roster::Upgrade::MaxLevel);
   // Sub-monster costs, and the ticket at level 20.
   EXPECT_EQ(roster::SubMonsterCost(9, 50), 180 + 50);
@@ -99,7 +99,7 @@ TEST_F(RosterRules, LevelUpsSpendOnlyWhatIsThereAndNeedTheirTickets) {
   gm->SD.subMonLevelBOX_SD[3] = 20;
   gm->SD.subMonPaperBOX_SD[3] = 3;
   gm->SD.myMoney_Long = 1000;
-  roster::MonsterLevelInsert(*gm);
+  roster::ApplySavedLevels(*gm);
   EXPECT_EQ(roster::CheckSubMonsterUpgrade(*gm, 3), roster::Upgrade::NoTicket);
   gm->SD.subMonEVBoolBOX_SD[3] = true;
   ASSERT_EQ(roster::CheckSubMonsterUpgrade(*gm, 3), roster::Upgrade::Ok);

@@ -255,22 +255,34 @@ TEST_F(SaveFile, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
   EXPECT_EQ(Read(gm->GetSavePath()), before);
 }
 
-TEST_F(SaveFile, AFolderThatRefusesWritesFailsTheSave) {
+TEST_F(SaveFile, AReadOnlyFolderFailsTheSaveAndKeepsTheOldFile) {
   NewGame();
   gm->DataSave();
-  // Permissions do not bind the superuser; a folder in the temporary file's place refuses it alike.
-  auto temporary = gm->GetSavePath();
-  temporary += ".tmp";
-  if (::geteuid() == 0)
-    std::filesystem::create_directory(temporary);
-  else
-    std::filesystem::permissions(folder.path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  gm->SD.myJem = 9;
-  gm->DataSave();
+  const std::string before = Read(gm->GetSavePath());
+  // Permissions do not bind the superuser: as root the folder goes to an ordinary user, who then saves.
+  constexpr uid_t kNobody = 65534;
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(folder.path().c_str(), kNobody, kNobody), 0);
+  }
+  std::filesystem::permissions(folder.path(),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
+    gm->SD.myJem = 9;
+    gm->DataSave();
+    ::_exit(gm->LastSaveError == "FileError" && gm->SaveRevision == 1 ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
   std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
-  std::filesystem::remove(temporary);
-  EXPECT_EQ(gm->LastSaveError, "FileError");
+  if (root) {
+    ASSERT_EQ(::chown(folder.path().c_str(), 0, 0), 0);
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the ordinary user could not be taken on";
+  EXPECT_EQ(Read(gm->GetSavePath()), before);
   ASSERT_TRUE(Restart());
   EXPECT_EQ(gm->SD.myJem, 0);
 }

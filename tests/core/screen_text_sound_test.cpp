@@ -45,6 +45,43 @@ TEST(LanguagePick, AnyLanguageButZeroIsEnglish) {
   EXPECT_EQ(lang.ReturnLangSTR(5), "");
 }
 
+// Fixed labels follow the language the scene last relabelled in; a label in a window is set again each
+// time the window opens; the language buttons change the language and relabel at once.
+TEST(LanguageLabels, RelabelOnSceneStartOnWindowOpenAndOnTheLanguageButtons) {
+  SceneTexts texts;
+  int language = 0;
+  LanguageManager lang(texts, language);
+  int sounds = 0;
+  lang.openSound = [&] { ++sounds; };
+  engine::Node scene;
+  auto& tab = scene.Add<engine::Label>();
+  auto& window = scene.Add<engine::Node>();
+  auto& title = window.Add<engine::Label>();
+  lang.AddLabel(tab, {"ショップ", "Shop"});
+  window.Add<TextLangCheck>(lang, lang.AddLabel(title, {"メニュー", "Menu"}));
+  EXPECT_EQ(tab.Text(), "ショップ");
+
+  language = 2;  // changed elsewhere: only a relabelling shows it
+  EXPECT_EQ(tab.Text(), "ショップ");
+  lang.LangChange();
+  EXPECT_EQ(tab.Text(), "Shop");
+  EXPECT_EQ(lang.lang, 2);
+  window.SetActive(false);
+  title.SetText("stale");
+  window.SetActive(true);
+  EXPECT_EQ(title.Text(), "Menu") << "set again as the window opens";
+
+  lang.LangChangeButton_JAP();
+  EXPECT_EQ(language, 0);
+  EXPECT_EQ(tab.Text(), "ショップ");
+  EXPECT_EQ(title.Text(), "メニュー");
+  lang.LangChangeButton_ENG();
+  EXPECT_EQ(language, 1);
+  EXPECT_EQ(title.Text(), "Menu");
+  EXPECT_EQ(sounds, 2);
+  lang.TextLangCheck(7);  // outside the list: nothing
+}
+
 TEST(ActionSoundPool, DropsOrCutsByItsTwoRules) {
   SoundPool pool(4);
   bool busy[4] = {true, true, false, false};

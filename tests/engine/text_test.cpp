@@ -86,6 +86,8 @@ TEST(Labels, WrapShrinkAndReportWhatDoesNotFit) {
 }  // namespace
 }  // namespace cardfort::engine
 
+#include <SDL.h>
+
 #include "engine/shapes.h"
 
 namespace cardfort::engine {
@@ -100,6 +102,32 @@ TEST(RoundedPanels, AnyRadiusAndSizeMakeAPicture) {
     look.lipHeight = radius / 3;
     EXPECT_TRUE(MakeRounded(headless.display->GetRenderer(), look).texture) << radius;
   }
+}
+
+// The middle of a panel over a white ground, drawn at its picture's own size.
+Uint8 MiddleRed(HeadlessEngine& headless, const RoundedLook& look) {
+  Renderer& renderer = headless.display->GetRenderer();
+  RoundedPicture picture = MakeRounded(renderer, look);
+  renderer.Clear(Color::Hex(0xffffff));
+  renderer.DrawImage(*picture.texture, Affine::Translate({100, 100}), picture.texture->Size(),
+                     Color{1, 1, 1, 1});
+  Uint8 pixel[4] = {};
+  SDL_Rect at{static_cast<int>(100 * renderer.PixelsPerUnit()),
+              static_cast<int>(100 * renderer.PixelsPerUnit()), 1, 1};
+  SDL_RenderReadPixels(renderer.Raw(), &at, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+  return pixel[0];
+}
+
+// A see-through face (a cover over a locked panel) shows what lies under it; a solid one does not.
+TEST(RoundedPanels, ASeeThroughFaceLetsTheGroundShow) {
+  HeadlessEngine headless;
+  RoundedLook look;
+  look.highlight = 0;
+  look.shade = 0;
+  look.fill = Color::Hex(0x120c22, 0.6f);
+  EXPECT_GT(MiddleRed(headless, look), 80) << "the ink outline does not fill the face";
+  look.fill = Color::Hex(0x120c22);
+  EXPECT_LT(MiddleRed(headless, look), 40);
 }
 
 }  // namespace

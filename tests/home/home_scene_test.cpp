@@ -1,6 +1,7 @@
 #include "home/home_scene_fixture.h"
 
 #include "home/counters.h"
+#include "home/home_text.h"
 
 namespace cardfort::testing {
 namespace {
@@ -74,6 +75,26 @@ TEST_F(HomeFlows, WithoutAServerTimeTheHomeComesUpSaysSoAndPaysNoDayTwice) {
   EXPECT_EQ(gm->SD.loginStamp, stamps);
   EXPECT_EQ(gm->SD.myJem, gems);
   EXPECT_EQ(home().idleTimeINT, 0);
+}
+
+// A level-up on arrival adds the new maximum to the meter; the header shows that count, not the one from
+// before, and the full meter's countdown beside it.
+TEST_F(HomeFlows, ALevelUpOnArrivalShowsTheFilledMeter) {
+  Veteran(3);
+  gm->SD.homeCheckTime = backend.now;  // not a first arrival, which would fill the meter itself
+  gm->SD.playerEnergy = 0;
+  gm->SD.playerExpSD = 1'000'000;
+  Arrive(400);
+  ASSERT_EQ(gm->SD.playerLevelSD, 2);
+  ASSERT_EQ(gm->SD.playerEnergy, 34);
+  auto shown = [this](const std::string& text) {
+    for (engine::Node* node : engine->DrawOrder())
+      if (auto* label = dynamic_cast<engine::Label*>(node); label != nullptr && label->Text() == text)
+        return label->ActiveInHierarchy();
+    return false;
+  };
+  EXPECT_TRUE(shown("34 / 34")) << "the meter counts the added energy";
+  EXPECT_TRUE(shown(home().Text(HomeText::EnergyFullIn) + " 00:00"));
 }
 
 TEST_F(HomeFlows, RefusesTheSweepBeforeAnyClearAndTheInformationOnTheCard) {

@@ -96,6 +96,18 @@ TEST_F(TitleTest, ANewPlayerGoesThroughTheWindowsToHomeAndTheNextStartSkipsThem)
   EXPECT_EQ(Record()["playerIdSD"], record["playerIdSD"]);
 }
 
+TEST_F(TitleTest, TheShownIdFollowsARecordThatChangesOnTheTitle) {
+  Start();
+  FirstRun("Mirel");
+  UntilScene("HomeScene", 600);
+  Restart();
+  Do("wait 60");
+  // As a restore from the title's cloud-save window leaves it: another player's record.
+  Do("set playerIdSD \"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345\"");
+  Do("wait 1");
+  EXPECT_TRUE(Shows("ID:ABCDEFGHIJKL"));
+}
+
 TEST_F(TitleTest, TheBackButtonLeavesTheWindowsAndTheNextTapStartsThemAgain) {
   Start();
   Do("wait 60");

@@ -15,6 +15,7 @@
 #include "battle/units/sub_mon.h"
 #include "battle/units/unit_board.h"
 #include "battle/units/unit_templates.h"
+#include "bench/offline_backend.h"
 #include "content/content_loader.h"
 #include "core/battle_setup.h"
 #include "core/gm.h"
@@ -36,14 +37,6 @@ constexpr float kPixelsPerUnit = 540.0f / 8.4f;
 constexpr int kMonsterKinds[] = {0, 2, 5, 7, 10};
 constexpr int kSubMonKinds[] = {1, 2};
 constexpr int kLevel = 30;
-
-class NoBackend : public Backend {
- public:
-  std::string GetServerTimeSTR() override { return "2026-09-20T08:15:00Z"; }
-  bool ServerTimeReady() override { return true; }
-  void SendEvent_FinishChapter(int) override {}
-  void DeletePlayFabData(std::function<void()>, std::function<void(std::string)>) override {}
-};
 
 // The battle's blackboard, without a controller: a clock, the slots and nothing reported.
 class BenchBoard : public UnitBoard {
@@ -95,7 +88,7 @@ BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCo
 
   const auto folder = std::filesystem::temp_directory_path() / fmt::format("cardfort-battle-{}", ::getpid());
   std::filesystem::create_directories(folder);
-  NoBackend backend;
+  bench::OfflineBackend backend;
   GMConfig config;
   config.dataFolder = folder;
   config.EncryptionPassword = "bench password";

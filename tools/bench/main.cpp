@@ -7,7 +7,8 @@
 // same with ten times the enemies, over it. battle_frame_p99_ms: the 99th percentile of whole frames
 // drawn by the software renderer at 540 × 960. physics_vs_box2d: the yardstick library's time for the
 // battle's bodies, sensors and searches over our physics world's, or 0 when the two found different
-// contacts. peak_rss_mb: the run's peak memory.
+// contacts. server_writes_per_s and leaderboard_own_rank_ms: the server's, through HTTP on loopback
+// (server_bench.cpp). peak_rss_mb: the run's peak memory.
 
 #include <sys/resource.h>
 #include <algorithm>
@@ -20,7 +21,9 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/battle_bench.h"
+#include "bench/offline_backend.h"
 #include "bench/physics_yardstick.h"
+#include "bench/server_bench.h"
 #include "core/gm.h"
 #include "core/save_file_format.h"
 #include "core/save_json.h"
@@ -36,14 +39,6 @@ namespace {
 
 using namespace cardfort;
 using Clock = std::chrono::steady_clock;
-
-class BenchBackend : public Backend {
- public:
-  std::string GetServerTimeSTR() override { return "2026-09-20T08:15:00Z"; }
-  bool ServerTimeReady() override { return true; }
-  void SendEvent_FinishChapter(int) override {}
-  void DeletePlayFabData(std::function<void()>, std::function<void(std::string)>) override {}
-};
 
 StoneDB LateGameCatalogue() {
   StoneDB catalogue;
@@ -112,7 +107,7 @@ int main(int, char** argv) {
   auto folder = std::filesystem::temp_directory_path() / fmt::format("cardfort-bench-{}", ::getpid());
   std::filesystem::create_directories(folder);
 
-  BenchBackend backend;
+  bench::OfflineBackend backend;
   GMConfig config;
   config.dataFolder = folder;
   config.EncryptionPassword = "bench password";
@@ -148,7 +143,6 @@ int main(int, char** argv) {
     });
   }
   const double startMs = StartToTitleMs(engine::Assets::FindRoot(argv[0]), folder);
-  std::filesystem::remove_all(folder);
   fmt::print("start_to_title_ms: {:.1f}\n", startMs);
   fmt::print("save_ms: {:.3f}\n", saveMs);
   fmt::print("save_floor_ms: {:.3f}\n", floorMs);
@@ -174,6 +168,15 @@ int main(int, char** argv) {
   const bool samePairs =
       physics.oursPairs == physics.commonPairs && physics.libraryPairs == physics.commonPairs;
   fmt::print("physics_vs_box2d: {:.1f}\n", samePairs ? physics.libraryMs / physics.oursMs : 0.0);
+
+  fmt::print("server_writes_per_s: {:.0f}\n", bench::ServerWritesPerSecond(folder));
+  constexpr int kWeekPlayers = 1'000'000;
+  const bench::LeaderboardFigures board = bench::LeaderboardOwnRank(folder, kWeekPlayers);
+  if (std::getenv("CARDFORT_BENCH_DETAIL") != nullptr) {
+    fmt::print("leaderboard_players: {}\nleaderboard_load_s: {:.1f}\n", kWeekPlayers, board.loadSeconds);
+  }
+  fmt::print("leaderboard_own_rank_ms: {:.3f}\n", board.ownRankMs);
+  std::filesystem::remove_all(folder);
 
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

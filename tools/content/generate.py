@@ -467,7 +467,7 @@ def build_stages(src):
         stage = {
             "stageNum": s,
             "hpMag": magnify(src["hpMag"]["growth"], max(s, 1)) - src["earlyEase"].get(str(s), 0),
-            "powerMag": magnify(src["powerMag"]["growth"], max(s, 1)),
+            "powerMag": magnify(src["powerMag"]["growth"], max(s, 1)) - src.get("earlyPowerEase", {}).get(str(s), 0),
             "stageEnemy": kinds,
             # Entry w is wave w; entry 0 repeats wave 1 so that every wave number has its shares.
             "WD": [{"per": wave_shares(kinds, max(w, 1), waves)} for w in range(waves + 1)],

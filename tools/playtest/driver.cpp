@@ -2,12 +2,15 @@
 
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "core/gm.h"
 #include "core/save_json.h"
 #include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "home/stage_rules.h"
 #include "services/clock.h"
 #include "services/transport/transport.h"
 
@@ -57,6 +60,7 @@ void Driver::Start() {
 void Driver::Frame() {
   game_->Services().Settle();
   game_->Frame(engine::Engine::kFrameSeconds);
+  ++framesRun_;
 }
 
 void Driver::Finish() {
@@ -254,8 +258,16 @@ json Driver::Execute(const std::string& line) {
       in >> mode >> stage;
       if (mode < 0 || mode > 1 || stage < 0) return Fail("battle MODE STAGE [LANGUAGE]");
       if (in >> language) GM::ins->language = language == 0 ? 0 : 1;
-      GM::ins->battleMode = mode;
-      GM::ins->battleStage = stage;
+      GM& gm = *GM::ins;
+      // The price is the stage choice's: a normal stage, an event stage, or a dangerous one.
+      const auto& events = gm.db.stageData_Event;
+      const bool danger = mode == 1 && stage < static_cast<int>(events.size()) && events[stage].dangerStage;
+      const int price = mode == 0 ? kBattleEnergy : danger ? kDangerEnergy : kEventEnergy;
+      if (gm.SD.playerEnergy < price)
+        return Fail(fmt::format("not enough energy: {} of {}", gm.SD.playerEnergy, price));
+      gm.EnergyUse(price);
+      gm.battleMode = mode;
+      gm.battleStage = stage;
       e.Scenes().Load("BattleScene");
       Frame();
       return {{"ok", true}, {"scene", e.Scenes().CurrentName()}};
@@ -281,7 +293,10 @@ json Driver::Execute(const std::string& line) {
     if (command.empty()) return Fail("empty command");
     return Fail("unknown command " + command);
   } catch (const std::exception& error) {
-    return Fail(error.what());
+    // Thrown out of the game itself, not a command the driver refused: callers tell the two apart.
+    json answer = Fail(error.what());
+    answer["exception"] = true;
+    return answer;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ class Driver {
   Game& game() { return *game_; }
   // One frame of the virtual clock.
   void Frame();
+  // Frames run since the driver was made, across restarts.
+  std::uint64_t FramesRun() const { return framesRun_; }
 
  private:
   nlohmann::json Look();
@@ -40,6 +43,7 @@ class Driver {
   GameOptions options_;
   std::unique_ptr<Game> game_;
   engine::Vec2 pointer_{0, 0};  // where the pointer last was
+  std::uint64_t framesRun_ = 0;
 };
 
 }  // namespace cardfort::playtest

@@ -52,13 +52,9 @@ void BattleMenu::Bind(BattleManager& battle) {
   };
   resume_->onClick = [this] { battle_->Menu_CloseButton(); };
   options_->onClick = [this] { battle_->gm().Button_OptionOpen(); };
-  retreat_->onClick = [this] {
-    // An event stage goes back to the events, any other to the home.
-    if (battle_->battleMode == 1 && !battle_->eventBool)
-      battle_->Scene_ToEventScene();
-    else
-      battle_->Scene_ToHomeScene();
-  };
+  // Every battle goes back to the home, event stages too: the event scene plays the story, and there the
+  // chapter after the last one would be recorded as done.
+  retreat_->onClick = [this] { battle_->Scene_ToHomeScene(); };
   skip_->onClick = [this] { battle_->Menu_SkipButton(); };
 }
 

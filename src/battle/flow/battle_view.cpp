@@ -95,8 +95,8 @@ void BattleView::BuildTopBar() {
   stage_ = &bar.Add<engine::Label>("", TextOf(24, palette::kCream, engine::Align::Start), "StageName");
   stage_->anchor = {0, 0};
   stage_->pivot = {0, 0.5f};
-  stage_->position = {14, 30};
-  stage_->size = {150, 40};
+  stage_->position = {14, 32};
+  stage_->size = {172, 56};
 
   wave_ = &bar.Add<widgets::Gauge>(engine_, "Wave", Vec2{190, 26}, palette::kGold);
   wave_->anchor = {0.5f, 0};
@@ -135,11 +135,10 @@ void BattleView::BuildTopBar() {
 }
 
 void BattleView::SetStage(const std::string& text) {
-  // The controller pads the name for a wider bar; the label trims it.
+  // The controller pads a stage's number for a wider bar; the label trims it. An event stage's name
+  // stands on a line of its own under the word.
   std::string shown = text;
   while (!shown.empty() && shown.back() == ' ') shown.pop_back();
-  for (char& c : shown)
-    if (c == '\n') c = ' ';
   stage_->SetText(shown);
 }
 
@@ -393,18 +392,21 @@ void BattleView::BuildIntro() {
 
   intro_ = &Add<engine::Node>("Intro");
   intro_->anchor = {0.5f, 0};
-  intro_->position = {0, kTopBar + 92};
+  // The status stands just below the middle of the field, under the boss's card: the bosses are
+  // presented in the upper half, and the tip keeps to the bottom.
+  intro_->anchor = {0.5f, 0.5f};
+  intro_->position = {0, 42};
   intro_->order = 7;
   auto plate = widgets::PanelPicture(engine_.GetRenderer(), Color::Hex(0x241a3a, 0.82f), 18, 0);
   auto& back = intro_->Add<engine::Panel>(plate.texture, plate.insets, "Back");
-  back.size = {400, 112};
-  introStatus_ = &intro_->Add<engine::Label>("", TextOf(32, palette::kGold), "Status");
-  introStatus_->size = {380, 60};
-  introStatus_->position = {0, -20};
+  back.size = {400, 72};
+  introStatus_ = &intro_->Add<engine::Label>("", TextOf(28, palette::kGold), "Status");
+  introStatus_->size = {380, 40};
+  introStatus_->position = {0, -12};
   introStatus_->EditStyle().outlineWidth = 3;
-  introHint_ = &intro_->Add<engine::Label>("", TextOf(18), "Hint");
-  introHint_->size = {380, 30};
-  introHint_->position = {0, 32};
+  introHint_ = &intro_->Add<engine::Label>("", TextOf(17), "Hint");
+  introHint_->size = {380, 24};
+  introHint_->position = {0, 22};
   intro_->SetActive(false);
 
   introBoss_ = &Add<engine::Node>("IntroBoss");
@@ -469,7 +471,8 @@ void BattleView::ShowIntro(bool shown, const std::string& status, const std::str
 void BattleView::ShowIntroBoss(const std::string& name, const std::string& description) {
   introBossName_->SetText(name);
   introBossText_->SetText(description);
-  introBoss_->position = ToView({1.2f, 2.7f});
+  // Under the boss that stands presented, so that the card hides none of it.
+  introBoss_->position = ToView({0, 2.7f}) + Vec2{0, 96};
   introBoss_->SetActive(true);
   engine::Node::Run(engine::PopIn(introBoss_));
 }
@@ -492,7 +495,8 @@ void BattleView::ShowStartButton(bool shown) {
 
 // --- Boss warning and the tutorial's pop-up -------------------------------------------------------------
 
-void BattleView::ShowBossWarning(int /*type*/) {
+// Type 0 warns of a strong foe, type 1 of a boss.
+void BattleView::ShowBossWarning(int type) {
   if (warning_ == nullptr) {
     warning_ = &Add<engine::Node>("BossWarning");
     warning_->order = 9;
@@ -504,7 +508,7 @@ void BattleView::ShowBossWarning(int /*type*/) {
     warningText_->position = {0, -4};
     warningText_->EditStyle().outlineWidth = 4;
   }
-  warningText_->SetText(Text(BattleViewText::BossWarning));
+  warningText_->SetText(Text(type == 0 ? BattleViewText::StrongFoeWarning : BattleViewText::BossWarning));
   warning_->position = {0, -120};
   warning_->SetActive(true);
   warningAge_ = 0;
@@ -532,6 +536,7 @@ void BattleView::ShowPopUp(bool shown, const std::string& title, const std::stri
     popUp_->SetActive(false);
     return;
   }
+  EndWarning();
   popUp_->SetTitle(title);
   popUpText_->SetText(text);
   popUp_->Open();
@@ -543,6 +548,7 @@ void BattleView::ShowBoard(const std::string& title, const std::array<CardFace, 
                            const std::array<bool, 3>& present, const std::array<CardFace, 2>& subCards,
                            const std::array<bool, 2>& subPresent, bool reRoll,
                            const std::string& reRollText) {
+  EndWarning();
   board_->Show(title, cards, present, subCards, subPresent, reRoll, reRollText);
 }
 void BattleView::BoardPicked(int num) { board_->Picked(num); }
@@ -551,9 +557,19 @@ void BattleView::SetAutoCountdown(bool shown, const std::string& number, float f
   board_->SetAutoCountdown(shown, number, fraction);
 }
 void BattleView::ShowMenu(bool shown, bool tutorial, const ResultView& loot) {
+  if (shown) EndWarning();
   menu_->Show(shown, tutorial, loot);
 }
-void BattleView::ShowResult(bool shown, const ResultView& view) { result_->Show(shown, view); }
+void BattleView::ShowResult(bool shown, const ResultView& view) {
+  if (shown) EndWarning();
+  result_->Show(shown, view);
+}
+// A window that opens over a warning ends it: the band would show through the window's dim.
+void BattleView::EndWarning() {
+  if (warning_ == nullptr) return;
+  warning_->SetActive(false);
+  warningAge_ = -1;
+}
 void BattleView::ShowStoneDetail(int stoneId) { result_->ShowStone(stoneId); }
 void BattleView::ShakeCamera() { camera_.StartShake(0.3f, 0.12f, 30); }
 

@@ -51,6 +51,7 @@ struct BattleViewText {
     Speed = 24,
     Auto = 25,
     Close = 26,
+    StrongFoeWarning = 31,
   };
 };
 
@@ -113,6 +114,7 @@ class BattleView : public engine::Node, public BattleScreen {
   void BuildPopUp();
   void UpdateMarkers(float realDt);
   void UpdateNumbers(float realDt);
+  void EndWarning();
   void UpdateRangeButtons();
 
   engine::Engine& engine_;

@@ -156,13 +156,8 @@ void ResultPanel::Bind(BattleManager& battle) {
   reborn_->onClick = [this] { battle_->GameOverReborn(); };
   double_->onClick = [this] { battle_->Button_AdRewardReGet(); };
   reBattle_->onClick = [this] { battle_->ReBattleButton(); };
-  home_->onClick = [this] {
-    // An event stage goes back to the events; a normal stage and the tutorial to the home.
-    if (battle_->battleMode == 1 && !battle_->eventBool)
-      battle_->Scene_ToEventScene();
-    else
-      battle_->Scene_ToHomeScene();
-  };
+  // Every battle goes back to the home (see the menu's retreat).
+  home_->onClick = [this] { battle_->Scene_ToHomeScene(); };
 }
 
 void ResultPanel::Show(bool shown, const ResultView& view) {

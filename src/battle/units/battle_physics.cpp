@@ -12,8 +12,9 @@ BattlePhysics* BattlePhysics::ins = nullptr;
 namespace {
 constexpr float kRadiansPerDegree = 3.14159265358979f / 180.0f;
 constexpr std::uint32_t kEveryLayer = ~0u;
-// The layer of the only colliders with a contact handler: the monsters' and the enemies' shots.
-constexpr int kListeningLayer = BattleLayer::Shot;
+
+// The layers of the only colliders with a contact handler: the monsters' and the enemies' shots.
+bool IsShotLayer(int layer) { return layer == BattleLayer::Shot || layer == BattleLayer::EnemyShot; }
 
 // A layer outside 0 to 31 (a collider not yet synced) belongs to no mask.
 std::uint32_t Mask(int layer) { return layer >= 0 && layer < engine::kLayerCount ? 1u << layer : 0u; }
@@ -23,11 +24,14 @@ BattlePhysics::BattlePhysics(float cellSize) : world_(cellSize) {
   if (ins == nullptr) ins = this;
   // Only shots listen for contacts, and only for the units they hit (tagged "Enemy", "Monster" or
   // "Player"; shots carry none of these tags), so only pairs of a shot and a unit are reported. Enemies
-  // crowd each other by the hundred, and idle shots share their parking place: those pairs would cost
-  // more than all the rest of the step.
+  // crowd each other by the hundred, idle shots share their parking place, and every enemy owns a shot
+  // that hits only monsters and the lord: pairs of enemies, of shots, or of an enemy and an enemy's shot
+  // would cost more than all the rest of the step, and grow with the square of the crowd.
   for (int a = 0; a < engine::kLayerCount; ++a) {
     for (int b = a; b < engine::kLayerCount; ++b) {
-      world_.SetLayerCollision(a, b, (a == kListeningLayer) != (b == kListeningLayer));
+      const bool enemyOnEnemyShot = (a == BattleLayer::Enemy && b == BattleLayer::EnemyShot) ||
+                                    (a == BattleLayer::EnemyShot && b == BattleLayer::Enemy);
+      world_.SetLayerCollision(a, b, IsShotLayer(a) != IsShotLayer(b) && !enemyOnEnemyShot);
     }
   }
 }
@@ -138,12 +142,14 @@ void BattlePhysics::Step(double scaledDt) {
   world_.Step(static_cast<float>(scaledDt), enters_);
   SyncOut();
   // A handler may move, switch off or re-aim either collider; the next contact still finds both by slot.
+  // A collider whose node a handler has switched off hears no more of the step: a shot spent on its
+  // first enemy in a crowd is handed the rest of its sweep for nothing otherwise.
   for (const engine::Contact& contact : enters_) {
     Collider* a = ColliderOf(contact.a);
     Collider* b = ColliderOf(contact.b);
     if (a == nullptr || b == nullptr) continue;
-    if (a->onEnter) a->onEnter(*b);
-    if (b->onEnter && ColliderOf(contact.b) == b && ColliderOf(contact.a) == a) b->onEnter(*a);
+    if (a->onEnter && a->Hears()) a->onEnter(*b);
+    if (b->onEnter && ColliderOf(contact.b) == b && ColliderOf(contact.a) == a && b->Hears()) b->onEnter(*a);
   }
 }
 
@@ -183,6 +189,8 @@ Collider::Collider(engine::Node& owner, engine::BodyShape shape, bool trigger)
 Collider::~Collider() {
   if (BattlePhysics::ins != nullptr && body_ != 0) BattlePhysics::ins->Unregister(*this);
 }
+
+bool Collider::Hears() const { return enabled_ && owner_.ActiveInHierarchy(); }
 
 void Collider::SetVelocity(engine::Vec2 velocity) {
   velocity_ = velocity;

@@ -15,9 +15,19 @@ class Node;
 namespace cardfort {
 
 // Layers that the battle names. Monsters stand on `MonsterUp` while up and on `Down` while down; a dead
-// boss moves to `Down`. Searches never include `Down`.
+// boss moves to `Down`. Searches never include `Down`. The monsters' shots fly on `Shot`, the enemies'
+// on `EnemyShot`.
 struct BattleLayer {
-  enum : int { Default = 0, Player = 8, MonsterUp = 6, Down = 9, Enemy = 10, Shot = 11, SubMon = 12 };
+  enum : int {
+    Default = 0,
+    Player = 8,
+    MonsterUp = 6,
+    Down = 9,
+    Enemy = 10,
+    Shot = 11,
+    SubMon = 12,
+    EnemyShot = 13
+  };
   static constexpr std::uint32_t Mask(int layer) { return 1u << layer; }
 };
 
@@ -84,6 +94,8 @@ class Collider {
   // A switched-off collider is neither found nor touched; switching it on again reports what it touches.
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool Enabled() const { return enabled_; }
+  // Switched on and on an active node: the collider hears of its contacts.
+  bool Hears() const;
   void SetShape(engine::BodyShape shape);
   // Forgets what it touches, so that everything it still touches is reported again.
   void Retouch();
@@ -91,8 +103,9 @@ class Collider {
   // The box's centre in world units and its size scaled by the owner (for a box collider).
   engine::Vec2 WorldCentre() const;
 
-  // Called when this collider starts to touch another, during the physics step. Only pairs of a
-  // collider on the `Shot` layer and one on another layer are reported, as only shots listen, for units.
+  // Called when this collider starts to touch another, during the physics step. Only pairs of a shot
+  // (on `Shot` or `EnemyShot`) and a unit are reported, as only shots listen, for units; and only while
+  // this collider is switched on and its node is active.
   std::function<void(Collider& other)> onEnter;
 
  private:

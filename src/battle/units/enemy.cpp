@@ -149,7 +149,13 @@ bool Enemy::IsDownMonster(const engine::Node* node) const {
   return targetIsMonster && monster != nullptr && node == monster && monster->downState;
 }
 
-void Enemy::Update(float /*dt*/) {
+void Enemy::Update(float dt) {
+  // An introduction copy has no body in the world, where searches and shots would find it: it walks
+  // on by itself.
+  if (battleAwakeEnemy) {
+    position += velocity_ * dt;
+    return;
+  }
   if (isCounted) {
     SetVelocity({0, 0});
     return;

@@ -18,7 +18,7 @@ constexpr float kDegreesPerRadian = 180.0f / 3.14159265358979f;
 
 EnemyBallet::EnemyBallet(engine::Assets& assets, const EnemyShotTemplate& look)
     : Node("EnemyBallet"), num(look.num), speed(look.speed), directionRight(look.directionRight) {
-  layer = BattleLayer::Shot;
+  layer = BattleLayer::EnemyShot;
   picture_ = &Add<ShotPicture>(assets, look.picture, look.drawnSize, look.colour);
   collider_ = std::make_unique<Collider>(*this, engine::Box{look.boxSize});
   collider_->onEnter = [this](Collider& other) { OnContact(other); };

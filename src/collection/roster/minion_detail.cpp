@@ -24,7 +24,7 @@ void MinionManager::MinionDetailEdit() {
   const int L = LevelOf(n);
   const std::vector<int>& rankUps = sub ? gm_.db.subMD[n].monRankUpLevel : gm_.db.MD[n].monRankUpLevel;
   const std::vector<int>& requiredExp = sub ? gm_.db.subMD[n].requiredExp : gm_.db.MD[n].requiredExp;
-  const int R = roster::RankAt(rankUps, L);
+  const int R = RankAt(rankUps, L);
   const bool notMax = L < static_cast<int>(requiredExp.size());
 
   // Head.
@@ -89,7 +89,7 @@ void MinionManager::DetailListEdit() {
   const auto& rankUps = sub ? gm_.db.subMD[n].monRankUpLevel : gm_.db.MD[n].monRankUpLevel;
   const auto& icons = sub ? gm_.db.subMD[n].iconSprite : gm_.db.MD[n].iconSprite;
   const int maxLevel = static_cast<int>(requiredExp.size());
-  const int R = roster::RankAt(rankUps, L);
+  const int R = RankAt(rankUps, L);
   EnsureLevelRows(maxLevel + 1);
   for (LevelRow& row : levelRows_) row.root->SetActive(false);
 
@@ -98,7 +98,7 @@ void MinionManager::DetailListEdit() {
     LevelRow& row = levelRows_[v];
     row.frameLight->SetActive(v == L);
     row.levelText->SetText(fmt::format("Lv {}", v));
-    int rank = roster::RankAt(rankUps, v);
+    int rank = RankAt(rankUps, v);
     if (rank < static_cast<int>(icons.size())) row.image->SetPicture(engine_.GetAssets(), icons[rank].name);
     row.image->tint = R >= rank ? kWhite : kSilhouette;
     std::string description =

@@ -45,7 +45,7 @@ void MinionManager::HomeInit_Minion() {
   for (widgets::Window* w : {minionDetailWindow, minionFormaitionWindow, minionPartyWindow})
     w->SetActive(false);
   PartyBlockInit();
-  roster::MonsterLevelInsert(gm_);
+  roster::ApplySavedLevels(gm_);
   MinionListEdit_Monster();
 }
 
@@ -205,7 +205,7 @@ void MinionManager::UpgradeMonster() {
     ShowRankUp(m.iconSprite[ranks[0]], m.iconSprite[ranks[1]]);
   gm_.DataSave();
   links_.MoneyUpdate();
-  roster::MonsterLevelInsert(gm_);
+  roster::ApplySavedLevels(gm_);
   MinionListEdit_Monster();
   MinionDetailEdit();
   if (gm_.nowChapter == kLevelUpTutorial) links_.Tutorial(true);
@@ -236,7 +236,7 @@ void MinionManager::UpgradeSubMon() {
     ShowRankUp(s.iconSprite[ranks[0]], s.iconSprite[ranks[1]]);
   gm_.DataSave();
   links_.MoneyUpdate();
-  roster::MonsterLevelInsert(gm_);
+  roster::ApplySavedLevels(gm_);
   MinionListEdit_SubMon();
   MinionDetailEdit();
 }
@@ -259,7 +259,7 @@ void MinionManager::FormaitionChange(int num) {
   Sound(UiSound::Open);
   gm_.SD.monFormationBOX_SD[selectedNum] = num;
   gm_.DataSave();
-  roster::MonsterLevelInsert(gm_);
+  roster::ApplySavedLevels(gm_);
   FormationOpenEdit();
   MinionDetailEdit();
 }

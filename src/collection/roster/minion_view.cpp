@@ -119,7 +119,7 @@ void MinionManager::BuildView() {
     entry.level = &ui::AddLabel(button, "", widgets::TextOf(18, palette::kCream), {108, 24}, {0, 30});
     entry.paper = &ui::AddIcon(engine_, button, ui::Icon::Paper, 20, {-40, 56});
     auto style = widgets::TextOf(15, palette::kCream, engine::Align::Start);
-    entry.text = &ui::AddLabel(button, "", style, {84, 22}, {12, 56});
+    entry.text = &ui::AddLabel(button, "", style, {88, 28}, {14, 56});
     auto& party = ui::AddPanel(engine_, button, palette::kGreen, {30, 30}, {-42, -62}, {0.5f, 0.5f}, 15);
     ui::AddLabel(party, "P", widgets::InkTextOf(16), {30, 30}, {0, 0});
     entry.partyMark = &party;

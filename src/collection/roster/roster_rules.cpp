@@ -8,74 +8,15 @@
 namespace cardfort::roster {
 namespace {
 
-// Per-kind skill values in the level bands up to 10, 11 to 20, and above 20.
-struct UniqueBand {
-  int kind, k;  // k = -1: any
-  int upTo10, upTo20, above20;
-};
-constexpr UniqueBand kUniqueBands[] = {
-    {1, -1, 0, 15, 25}, {2, 0, 0, 2, 2},    {2, 1, 0, 50, 75},   {4, 0, 50, 70, 100},
-    {4, 1, 0, 5, 10},   {7, -1, 0, 30, 50}, {9, -1, 10, 15, 20}, {11, -1, 100, 130, 170},
-};
-// Kind 6's skill grows in finer steps.
-struct LevelStep {
-  int fromLevel, value;
-};
-constexpr LevelStep kSnowmonSteps[] = {{27, 12}, {21, 10}, {14, 8}, {11, 6}};
-constexpr LevelStep kSubSnowmonSteps[] = {{40, 20}, {30, 16}, {20, 12}, {10, 8}, {0, 4}};
-constexpr int kSnowmon = 6;
-
 int RequiredPapers(const std::vector<int>& requiredExp, int level) {
   return level >= 0 && level < static_cast<int>(requiredExp.size()) ? requiredExp[level] : 0;
 }
 
 }  // namespace
 
-int RankAt(const std::vector<int>& monRankUpLevel, int level) {
-  for (int i = 0; i < static_cast<int>(monRankUpLevel.size()); ++i) {
-    if (monRankUpLevel[i] > level) return i;
-  }
-  return static_cast<int>(monRankUpLevel.size());
-}
-
-void MonsterLevelInsert(GM& gm) {
-  for (int i = 0; i < static_cast<int>(gm.db.MD.size()); ++i) {
-    MonsterDB& m = gm.db.MD[i];
-    m.monLevel = LevelOf(i < static_cast<int>(gm.SD.monLevelBOX_SD.size()) ? gm.SD.monLevelBOX_SD[i] : 1);
-    m.nowRank = RankAt(m.monRankUpLevel, m.monLevel);
-    if (m.nowRank < static_cast<int>(m.iconSprite.size())) m.nowSprite = m.iconSprite[m.nowRank];
-    m.formation = i < static_cast<int>(gm.SD.monFormationBOX_SD.size()) ? gm.SD.monFormationBOX_SD[i] : 0;
-  }
-  for (int i = 0; i < static_cast<int>(gm.db.subMD.size()); ++i) {
-    SubMonDB& s = gm.db.subMD[i];
-    s.monLevel =
-        LevelOf(i < static_cast<int>(gm.SD.subMonLevelBOX_SD.size()) ? gm.SD.subMonLevelBOX_SD[i] : 1);
-    s.nowRank = RankAt(s.monRankUpLevel, s.monLevel);
-    if (s.nowRank < static_cast<int>(s.iconSprite.size())) s.nowSprite = s.iconSprite[s.nowRank];
-  }
-  gm.usableMonsterSuu = std::min(gm.SD.playerLevelSD, static_cast<int>(gm.db.MD.size()));
-}
-
-int ReturnMonStsLevelUnique(int kind, int level, int k) {
-  if (kind == kSnowmon) {
-    for (const LevelStep& step : kSnowmonSteps) {
-      if (level >= step.fromLevel) return step.value;
-    }
-    return 0;
-  }
-  for (const UniqueBand& band : kUniqueBands) {
-    if (band.kind != kind || (band.k != -1 && band.k != k)) continue;
-    return level <= 10 ? band.upTo10 : level <= 20 ? band.upTo20 : band.above20;
-  }
-  return 0;
-}
-
-int ReturnMonStsLevelUnique_Sub(int kind, int level, int /*k*/) {
-  if (kind != kSnowmon) return 0;
-  for (const LevelStep& step : kSubSnowmonSteps) {
-    if (level >= step.fromLevel) return step.value;
-  }
-  return 0;
+void ApplySavedLevels(GM& gm) {
+  MonsterLevelInsert(gm);
+  UsableMonSet(gm);
 }
 
 int64_t SubMonsterCost(int level, int baseCoin) { return 20LL * level + 100LL * (level / 10) + baseCoin; }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/monster_levels.h"
+
 namespace cardfort {
 
 class GM;
@@ -13,19 +15,8 @@ struct SubMonDB;
 
 namespace roster {
 
-// The rank at a level: the index of the first rank-up level above it, or the number of rank-ups.
-int RankAt(const std::vector<int>& monRankUpLevel, int level);
-// A saved level, where 0 and 1 both mean level 1.
-inline int LevelOf(int saved) { return saved < 1 ? 1 : saved; }
-
-// The roster's copy of the saved levels, ranks, icons and formations into the content records, and the
-// number of usable monster kinds (the player level, at most the number of kinds).
-void MonsterLevelInsert(GM& gm);
-
-// A monster's per-kind skill value at a level (k: which of the kind's values).
-int ReturnMonStsLevelUnique(int kind, int level, int k);
-// A sub-monster's skill value at a level.
-int ReturnMonStsLevelUnique_Sub(int kind, int level, int k);
+// The saved levels into the records, with their ranks and icons, and the number of usable kinds.
+void ApplySavedLevels(GM& gm);
 
 // The coins of a sub-monster's level-up from level L.
 int64_t SubMonsterCost(int level, int baseCoin);

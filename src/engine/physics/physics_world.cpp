@@ -1,9 +1,12 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -26,6 +29,36 @@ constexpr float kShortestDirection = 1e-6f;
 constexpr std::uint32_t kLayerBits = 31;
 constexpr std::uint32_t kTriggerBit = 32;
 static_assert(kLayerBits + 1 == kLayerCount && (kTriggerBit | kLayerBits) < physics::UniformGrid::kTags);
+
+// Sorts `items` stably by `key` (a 64-bit number), eleven bits a pass, passing over digits that every
+// key shares. A crowded step starts tens of thousands of contacts, where a comparison sort costs more
+// than finding them.
+template <typename T, typename Key>
+void RadixSortBy(std::vector<T>& items, std::vector<T>& scratch, Key key) {
+  constexpr int kBits = 11;
+  constexpr std::size_t kBuckets = std::size_t{1} << kBits;
+  if (items.size() < 64) {
+    std::stable_sort(items.begin(), items.end(), [&](const T& x, const T& y) { return key(x) < key(y); });
+    return;
+  }
+  std::uint64_t differing = 0;
+  const std::uint64_t first = key(items.front());
+  for (const T& item : items) differing |= key(item) ^ first;
+  std::array<std::uint32_t, kBuckets> counts;
+  scratch.resize(items.size());
+  for (int shift = 0; shift < 64; shift += kBits) {
+    if (((differing >> shift) & (kBuckets - 1)) == 0) continue;
+    counts.fill(0);
+    for (const T& item : items) ++counts[(key(item) >> shift) & (kBuckets - 1)];
+    std::uint32_t at = 0;
+    for (std::uint32_t& count : counts) at += std::exchange(count, at);
+    for (const T& item : items) scratch[counts[(key(item) >> shift) & (kBuckets - 1)]++] = item;
+    items.swap(scratch);
+  }
+}
+
+// A time of zero or more as a number that sorts as the time does.
+std::uint64_t TimeKey(double time) { return time > 0 ? std::bit_cast<std::uint64_t>(time) : 0; }
 
 std::uint32_t PairTag(int layer, bool trigger) {
   return static_cast<std::uint32_t>(layer) | (trigger ? kTriggerBit : 0u);
@@ -299,13 +332,11 @@ void PhysicsWorld::Step(float dt, std::vector<Contact>& enters) {
     body.bounds = physics::Bounds(PlacedAt(body, body.position));
   }
 
-  std::sort(starts_.begin(), starts_.end(), [](const Start& x, const Start& y) {
-    if (x.time != y.time) return x.time < y.time;
-    if (x.contact.a != y.contact.a) return x.contact.a < y.contact.a;
-    return x.contact.b < y.contact.b;
-  });
+  // In order of time, then of the pair: by the pair first, then stably by the time.
+  RadixSortBy(starts_, startsScratch_, [](const Start& x) { return PairKey(x.contact.a, x.contact.b); });
+  RadixSortBy(starts_, startsScratch_, [](const Start& x) { return TimeKey(x.time); });
   for (const Start& start : starts_) enters.push_back(start.contact);
-  std::sort(nextTouching_.begin(), nextTouching_.end());
+  RadixSortBy(nextTouching_, touchingScratch_, [](std::uint64_t x) { return x; });
   touching_.swap(nextTouching_);
 }
 

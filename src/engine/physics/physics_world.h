@@ -124,8 +124,8 @@ class PhysicsWorld {
     double time;
     Contact contact;
   };
-  std::vector<Start> starts_;
-  std::vector<std::uint64_t> nextTouching_;
+  std::vector<Start> starts_, startsScratch_;
+  std::vector<std::uint64_t> nextTouching_, touchingScratch_;
 
   // The broad phase is rebuilt by each step and by a query that finds it stale. Bodies moved since it was
   // built are kept in `strays_` and tested by every query, until there are so many that rebuilding is

@@ -30,6 +30,7 @@ constexpr std::size_t kMaxStatisticsPerCall = 64;
 constexpr std::size_t kMaxDisplayNameCharacters = 25;
 constexpr std::int64_t kMaxListEntries = 100;
 constexpr std::size_t kMaxEventBodyBytes = 16 * 1024;
+constexpr TextLimits kIdentityToken{1, 16 * 1024};
 
 Response Ok(json body = json::object()) {
   Response response;
@@ -66,6 +67,7 @@ const BackendService::Operation BackendService::kOperations[] = {
     {"GetTopList", &BackendService::GetTopList},
     {"GetListAroundPlayer", &BackendService::GetListAroundPlayer},
     {"WritePlayerEvent", &BackendService::WritePlayerEvent},
+    {"LinkApple", &BackendService::LinkApple},
 };
 
 Response BackendService::Handle(const Request& request) {
@@ -168,6 +170,37 @@ bool BackendService::SetUserData(const std::string& customId, const std::string&
   upsert.bind(2, value);
   upsert.bind(3, customId);
   return upsert.exec() == 1;
+}
+
+void BackendService::LoadStatistic(const std::string& name,
+                                   const std::vector<ServiceHost::StatisticRow>& rows) {
+  const UtcTime now = context_.Now();
+  const auto& weekly = context_.settings.weeklyStatistics;
+  SQLite::Transaction transaction(context_.db);
+  const bool isWeekly = std::find(weekly.begin(), weekly.end(), name) != weekly.end();
+  const Statistic statistic = EnsureStatistic(context_.db, name, isWeekly, now);
+  const std::int64_t version = CurrentVersion(statistic, now);
+  SQLite::Statement find(context_.db, "SELECT id FROM players WHERE custom_id = ?");
+  SQLite::Statement insert(
+      context_.db, "INSERT INTO players(custom_id, backend_id, display_name, created_at) VALUES(?, ?, ?, ?)");
+  for (const auto& row : rows) {
+    find.bind(1, row.customId);
+    std::int64_t player = 0;
+    if (find.executeStep()) {
+      player = find.getColumn(0).getInt64();
+    } else {
+      insert.bind(1, row.customId);
+      insert.bind(2, RandomHex(kBackendIdLength));
+      insert.bind(3, row.displayName);
+      insert.bind(4, context_.NowSeconds());
+      insert.exec();
+      insert.reset();
+      player = context_.db.getLastInsertRowid();
+    }
+    find.reset();
+    WriteStatistic(context_.db, statistic, version, player, row.value);
+  }
+  transaction.commit();
 }
 
 Response BackendService::GetServerTime(std::int64_t, const json&) {
@@ -299,6 +332,32 @@ Response BackendService::WritePlayerEvent(std::int64_t player, const json& body)
   insert.bind(3, text);
   insert.bind(4, context_.NowSeconds());
   insert.exec();
+  return Ok();
+}
+
+Response BackendService::LinkApple(std::int64_t player, const json& body) {
+  const std::string token = TextField(body, "identityToken", kIdentityToken);
+  const auto& verifier = context_.settings.appleTokenVerifier;
+  if (!verifier) return ErrorResponse(backend_error::kAppleLinkNotConfigured);
+  const std::optional<std::string> subject = verifier(token);
+  if (!subject || subject->empty()) return ErrorResponse(backend_error::kInvalidIdentityToken);
+
+  SQLite::Transaction transaction(context_.db);
+  SQLite::Statement bySubject(context_.db, "SELECT player FROM apple_links WHERE subject = ?");
+  bySubject.bind(1, *subject);
+  if (bySubject.executeStep()) {
+    // Linking again what is already linked changes nothing.
+    if (bySubject.getColumn(0).getInt64() == player) return Ok();
+    return ErrorResponse(backend_error::kLinkedAccountAlreadyClaimed);
+  }
+  SQLite::Statement byPlayer(context_.db, "SELECT 1 FROM apple_links WHERE player = ?");
+  byPlayer.bind(1, player);
+  if (byPlayer.executeStep()) return ErrorResponse(backend_error::kAccountAlreadyLinked);
+  SQLite::Statement link(context_.db, "INSERT INTO apple_links(subject, player) VALUES(?, ?)");
+  link.bind(1, *subject);
+  link.bind(2, player);
+  link.exec();
+  transaction.commit();
   return Ok();
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <vector>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "services/logic/service_context.h"
@@ -19,6 +21,7 @@ class BackendService {
   bool SetBanned(const std::string& customId, bool banned);
   void SetTitleData(const std::string& key, const std::string& value);
   bool SetUserData(const std::string& customId, const std::string& key, const std::string& value);
+  void LoadStatistic(const std::string& name, const std::vector<ServiceHost::StatisticRow>& rows);
 
  private:
   Response Login(const nlohmann::json& body);
@@ -31,6 +34,7 @@ class BackendService {
   Response GetTopList(std::int64_t player, const nlohmann::json& body);
   Response GetListAroundPlayer(std::int64_t player, const nlohmann::json& body);
   Response WritePlayerEvent(std::int64_t player, const nlohmann::json& body);
+  Response LinkApple(std::int64_t player, const nlohmann::json& body);
 
   struct Operation {
     const char* name;

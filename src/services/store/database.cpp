@@ -79,6 +79,11 @@ CREATE TABLE files(
   bytes BLOB NOT NULL,
   updated_at INTEGER NOT NULL);
 )sql",
+    R"sql(
+CREATE TABLE apple_links(
+  subject TEXT PRIMARY KEY,
+  player INTEGER NOT NULL UNIQUE REFERENCES players(id) ON DELETE CASCADE) WITHOUT ROWID;
+)sql",
 };
 
 }  // namespace

@@ -143,6 +143,7 @@ class BattleTest : public BattleGMTest {
   }
 
   // Loads a battle of the chosen stage; the controller starts on the next frame.
+  template <typename Units = StubUnits>
   void Begin(int mode, int stage) {
     gm->battleMode = mode;
     gm->battleStage = stage;
@@ -151,7 +152,7 @@ class BattleTest : public BattleGMTest {
       engine_->engine.Scenes().Register(
           name, [name](engine::Engine& e) { return std::make_unique<engine::Scene>(e, name); });
     auto& scene = engine_->scene();
-    units = &scene.Add<StubUnits>(*gm);
+    units = &scene.Add<Units>(*gm);
     battle = &scene.Add<BattleManager>(*gm, *units, sounds, tables, std::vector<LanguageTextArea>{});
     battle->WCPer.fill({10, 10, 10, 10, 5, 5});
     player = &battle->Add<Player>(*battle);

@@ -123,6 +123,26 @@ TEST_F(UnitSceneTest, ABossDeathPopsItsChestOnce) {
   EXPECT_FALSE(boss->hpSlider->ActiveSelf());
 }
 
+// The introduction's copy of a boss slides from the left edge to the middle in 1.65 s, stands, acts,
+// drifts on while it squashes, and is hidden 3.5 s and 30 frames after it began; nothing finds it.
+TEST_F(UnitSceneTest, AnIntroductionCopySlidesToTheMiddleAndIsHiddenAfterItsAct) {
+  board.awake = true;
+  Enemy* copy = units->CreateIntroFigure(gm->db.ED[kSwordsman].prefab, {-3.3f, 2.7f}, false);
+  units->IntroWalkOn(*copy);
+  Play(1.65);
+  EXPECT_NEAR(copy->position.x, 0, 0.07f);
+  EXPECT_NEAR(copy->position.y, 2.7f, 1e-4f);
+  EXPECT_TRUE(physics.OverlapCircle(copy->position, 1, BattleLayer::Mask(BattleLayer::Enemy)).empty());
+  Play(0.85 + 1);
+  EXPECT_NEAR(copy->position.x, 0, 0.07f) << "the copy stands while it acts";
+  EXPECT_TRUE(copy->ActiveSelf());
+  h.Frames(29);
+  EXPECT_TRUE(copy->ActiveSelf());
+  EXPECT_GT(copy->position.x, 0.3f) << "it drifts on while it squashes";
+  h.Frames(3);
+  EXPECT_FALSE(copy->ActiveSelf());
+}
+
 // A monster in reach of an enemy winds up, fires and hurts it, and its gauges stand below it.
 TEST_F(UnitSceneTest, AMonsterFindsFiresAndHurtsAnEnemy) {
   MonsterDB& record = gm->db.MD[kHokko];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ctime>
 #include <iostream>
 #include <regex>
@@ -28,12 +29,33 @@ std::vector<std::string> LevelTexts(const Screen& screen) {
   return out;
 }
 
+// The stage that the screen shows; on the stage select, the title of the window above the battle button
+// (the windows beside it show the stages below and above).
 int StageShown(const Screen& screen) {
   static const std::regex kStage(R"(^Stage (\d+)\s*$)");
+  float centre = -1;
+  for (size_t b = 0; b < screen.buttons.size(); ++b)
+    if (screen.buttons[b] == "Button_BattleStart")
+      centre = screen.buttonBoxes[b].x + screen.buttonBoxes[b].w / 2;
+  int stage = -1;
+  float best = 1e9f;
+  std::smatch m;
+  for (size_t t = 0; t < screen.texts.size(); ++t) {
+    if (!std::regex_match(screen.texts[t], m, kStage)) continue;
+    const Box& box = screen.textBoxes[t];
+    float off = centre < 0 ? 0 : std::abs(box.x + box.w / 2 - centre);
+    if (off < best) best = off, stage = std::stoi(m[1]);
+  }
+  return stage;
+}
+
+// The wave counter of the battle's header, "4 / 10".
+int WaveShown(const Screen& screen) {
+  static const std::regex kWave(R"(^(\d+) / \d+$)");
   std::smatch m;
   for (const auto& t : screen.texts)
-    if (std::regex_match(t, m, kStage)) return std::stoi(m[1]);
-  return -1;
+    if (std::regex_match(t, m, kWave)) return std::stoi(m[1]);
+  return 0;
 }
 
 int SpeedShown(const Screen& screen) {
@@ -59,6 +81,13 @@ int CardScore(const std::vector<std::string>& face) {
     for (const auto& [word, score] : kCardWords)
       if (text.find(word) != std::string::npos) best = std::max(best, score);
   return best;
+}
+
+// The roster marks a monster's papers in yellow once they pay for its next level.
+bool ShowsEnoughPapers(const std::vector<std::string>& entry) {
+  for (const auto& text : entry)
+    if (text.find("<color=yellow>") != std::string::npos) return true;
+  return false;
 }
 
 std::string PickCard(const Screen& screen) {
@@ -135,6 +164,7 @@ void Campaign::PlayBattle(int day, int stage) {
     if (screen.scene != "BattleScene") return;
     if (screen.Has("Scene_ToHomeScene")) {
       row.won = !screen.Has("GameOverReborn");
+      row.wave = WaveShown(screen);
       if (row.stage > 0) {
         stage = row.stage;
         nlohmann::json record = player_.Record();
@@ -174,6 +204,23 @@ void Campaign::PlayBattle(int day, int stage) {
   throw std::runtime_error("a battle did not end");
 }
 
+// Opens every chest the stage's stars have earned; their papers, coins, gems and energy are much of what
+// the early game gives, and a group's last chest is one of the keys to the next group.
+void Campaign::OpenChests(int stage) {
+  if (!SelectStage(stage)) return;
+  for (int chest = 0; chest < 3; ++chest) {
+    const std::string name = "StageChestOpenButton:" + std::to_string(chest);
+    if (!player_.Look().Has(name)) continue;
+    player_.Tap(name);
+    player_.Wait(15);
+    for (int k = 0; k < 4 && player_.Look().Has("Close"); ++k) {
+      player_.Tap("Close");
+      player_.Wait(10);
+    }
+  }
+  ReachHome();
+}
+
 bool Campaign::SelectStage(int stage) {
   for (int i = 0; i < 80; ++i) {
     Screen screen = player_.Look();
@@ -188,7 +235,10 @@ bool Campaign::SelectStage(int stage) {
 
 // Taps the battle button; when the energy runs short, takes the game's free charges while it offers them.
 bool Campaign::StartBattle() {
-  player_.Tap("Button_BattleStart");
+  if (!player_.Tap("Button_BattleStart")) {
+    Complain("no battle button");
+    return false;
+  }
   for (int i = 0; i < 8; ++i) {
     if (player_.Until("BattleScene", 90)) return true;
     Screen screen = player_.Look();
@@ -215,14 +265,15 @@ bool Campaign::StartBattle() {
 }
 
 // One level for each item the screen lets the bot pay for; the number of levels bought.
-int Campaign::UpgradeRound(int tab, const std::string& selectPrefix, int count, const std::string& upgrade) {
+int Campaign::UpgradeRound(int tab, const std::string& selectPrefix, int count, const std::string& upgrade,
+                           bool onlyWithPapers) {
   int bought = 0;
   player_.Tap("Home_HomeCanvasChange:" + std::to_string(tab));
   player_.Wait(20);
   for (int i = 0; i < count; ++i) {
     const std::string select = selectPrefix + std::to_string(i);
-    if (!player_.Look().Has(select) && !player_.Tap(select)) continue;
-    player_.Tap(select);
+    if (onlyWithPapers && !ShowsEnoughPapers(player_.Look().TextsOn(select))) continue;
+    if (!player_.Tap(select)) continue;
     player_.Wait(15);
     Screen before = player_.Look();
     if (before.Has(upgrade)) {
@@ -244,8 +295,8 @@ int Campaign::UpgradeRound(int tab, const std::string& selectPrefix, int count, 
 void Campaign::Upgrade() {
   for (int round = 0; round < 40; ++round) {
     int bought =
-        UpgradeRound(kMonstersTab, "Button_MinionDetailOpen:", kMonsterKinds, "Button_UpgradeMinion");
-    bought += UpgradeRound(kEquipTab, "Equip_SelectEquipButton:", kEquipParts, "Button_EquipUpgrade");
+        UpgradeRound(kMonstersTab, "Button_MinionDetailOpen:", kMonsterKinds, "Button_UpgradeMinion", true);
+    bought += UpgradeRound(kEquipTab, "Equip_SelectEquipButton:", kEquipParts, "Button_EquipUpgrade", false);
     if (bought == 0) break;
   }
   ReachHome();
@@ -268,6 +319,11 @@ int Campaign::NextStage() const {
       if (result_.bestStars[s] < 3) return s;
   }
   int next = std::min(result_.highestWon + 1, options_.lastStage);
+  // A group's first stage opens only once every stage of the group before it has three stars.
+  if (next % 5 == 1 && next > 1) {
+    for (int s = next - 5; s < next; ++s)
+      if (result_.bestStars[s] < 3) return s;
+  }
   if (result_.bestStars[next] == 3) {
     for (int s = 1; s <= options_.lastStage; ++s)
       if (result_.bestStars[s] < 3) return s;
@@ -294,6 +350,7 @@ CampaignResult Campaign::Run() {
       if (!StartBattle()) break;
       PlayBattle(day_, stage);
       ReachHome();
+      if (!result_.battles.empty() && result_.battles.back().won) OpenChests(stage);
       if (!result_.battles.empty()) {
         const BattleRow& last = result_.battles.back();
         frontierLosses_ = !last.won && last.stage > result_.highestWon ? frontierLosses_ + 1 : 0;

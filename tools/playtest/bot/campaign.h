@@ -24,6 +24,7 @@ struct BattleRow {
   int stars = 0;
   int playerLevel = 0;
   int monsterLevels = 0;  // sum of the roster's levels, a measure of the upgrades
+  int wave = 0;           // the wave the battle ended in
 };
 
 struct CampaignResult {
@@ -48,7 +49,9 @@ class Campaign {
   bool SelectStage(int stage);
   bool StartBattle();
   void Upgrade();
-  int UpgradeRound(int tab, const std::string& selectPrefix, int count, const std::string& upgrade);
+  int UpgradeRound(int tab, const std::string& selectPrefix, int count, const std::string& upgrade,
+                   bool onlyWithPapers);
+  void OpenChests(int stage);
   int NextStage() const;
   void Complain(const std::string& what);
   std::string DayTime(int day) const;
@@ -57,8 +60,8 @@ class Campaign {
   CampaignOptions options_;
   CampaignResult result_;
   int day_ = 0;
-  bool chargesUsed_ = false;
-  int frontierLosses_ = 0;  // defeats in a row at the next new stage  // the free charges are spent for today
+  bool chargesUsed_ = false;  // the free charges are spent for today
+  int frontierLosses_ = 0;    // defeats in a row at the next new stage
 };
 
 }  // namespace cardfort::bot

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   cli.add_option("--battles-per-day", options.battlesPerDay, "Most battles a day");
   cli.add_option("--last-stage", options.lastStage, "Stop once every stage up to this one has three stars");
   cli.add_flag("--never-upgrade", never, "Play without levelling anything");
+  cli.add_option("--speed", options.speed, "Battle speed step to ask for");
   cli.add_option("--csv", csv, "Write every battle here");
   cli.add_option("--svg", svg, "Write the progress chart here");
   cli.add_option("--work", work, "Folder for the games' data");

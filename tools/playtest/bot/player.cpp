@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/engine.h"
+
 namespace cardfort::bot {
 
 bool Box::Contains(const Box& inner) const {
@@ -44,6 +46,8 @@ bool Screen::Shows(const std::string& fragment) const {
     if (t.find(fragment) != std::string::npos) return true;
   return false;
 }
+
+Player::Player(playtest::Driver& driver) : driver_(driver) { driver_.game().Engine().SetDrawing(false); }
 
 nlohmann::json Player::Run(const std::string& line) { return driver_.Execute(line); }
 

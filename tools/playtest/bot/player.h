@@ -34,7 +34,9 @@ struct Screen {
 // Plays through the test driver's commands only: looks, taps, waits and the clock.
 class Player {
  public:
-  explicit Player(playtest::Driver& driver) : driver_(driver) {}
+  // The bot reads the screen through looks, which need no picture: it draws nothing, which is most
+  // of a frame's time (a `shot` still draws).
+  explicit Player(playtest::Driver& driver);
 
   Screen Look();
   bool Tap(const std::string& name);

@@ -20,10 +20,10 @@ std::vector<int> HighestByDay(const CampaignResult& result, int days) {
 }  // namespace
 
 void WriteCsv(const CampaignResult& result, std::ostream& out) {
-  out << "day,stage,won,stars,playerLevel,monsterLevels\n";
+  out << "day,stage,won,stars,playerLevel,monsterLevels,wave\n";
   for (const auto& b : result.battles)
-    out << fmt::format("{},{},{},{},{},{}\n", b.day + 1, b.stage, b.won ? 1 : 0, b.stars, b.playerLevel,
-                       b.monsterLevels);
+    out << fmt::format("{},{},{},{},{},{},{}\n", b.day + 1, b.stage, b.won ? 1 : 0, b.stars, b.playerLevel,
+                       b.monsterLevels, b.wave);
 }
 
 void WriteSummary(const CampaignResult& result, std::uint64_t seed, bool upgrade, std::ostream& out) {

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+#include <unistd.h>
+#include <fstream>
+
+#include "engine/engine.h"
+#include "playtest/driver.h"
+#include "playtest/monkey/records.h"
+#include "support/temp_folder.h"
+
+namespace cardfort::monkey {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;  // the sanitizer's own allocator and quarantine hide the game's
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Bytes that the game holds from the allocator now.
+std::size_t BytesInUse() { return mallinfo2().uordblks; }
+
+// The resident memory of the process.
+std::size_t ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+bool Reachable(playtest::Driver& driver, const std::string& name) {
+  return driver.Execute("until " + name + " 0").value("ok", false);
+}
+
+// From wherever the home's arrival stands to its battle button, closing what it opened on the way.
+void ReachHomeButton(playtest::Driver& driver) {
+  const char* const kOnward[] = {"Close", "OK", "skipChapterOpen", "skipChapterButton"};
+  for (int i = 0; i < 300; ++i) {
+    if (Reachable(driver, "Button_BattleStart")) return;
+    bool tapped = false;
+    for (const char* name : kOnward)
+      if (!tapped && Reachable(driver, name))
+        tapped = driver.Execute(std::string("tap ") + name).value("ok", false);
+    if (!tapped) driver.Execute("wait 10");
+  }
+  FAIL() << "the home's battle button never came";
+}
+
+// One round as a player plays it: into a battle from the home, out through the battle's menu, home again.
+// Frames run without drawing but for one drawn frame on each screen, which makes every picture and text
+// that the screen shows.
+void Round(playtest::Driver& driver) {
+  driver.game().Engine().DrawFrame();
+  driver.Execute("set playerEnergy 999");
+  ASSERT_TRUE(driver.Execute("tap Button_BattleStart").value("ok", false));
+  ASSERT_TRUE(driver.Execute("until Menu_OpenButton 600").value("ok", false)) << "the battle began";
+  driver.Execute("wait 60");
+  driver.game().Engine().DrawFrame();
+  ASSERT_TRUE(driver.Execute("tap Menu_OpenButton").value("ok", false));
+  ASSERT_TRUE(driver.Execute("until Scene_ToHomeScene 60").value("ok", false));
+  driver.Execute("tap Scene_ToHomeScene");
+  ASSERT_TRUE(driver.Execute("until HomeScene 600").value("ok", false));
+  ReachHomeButton(driver);
+}
+
+// Fifty rounds of home, battle and home after a few to warm the caches: what the game holds from the
+// allocator grows by less than 4 KB a round (a battle scene left behind would hold megabytes; the
+// services' database cache and the records of the battles played grow by about 1 KB a round).
+TEST(StayingPower, FiftyRoundsOfHomeBattleHomeDoNotGrowTheMemory) {
+  if (kSanitized) GTEST_SKIP() << "measured in the plain build";
+  TempFolder folder;
+  GameOptions game;
+  game.dataDir = folder.path();
+  game.assetRoot = CARDFORT_ASSET_ROOT;
+  game.locale = "en";
+  game.seed = 3;
+  game.time = "2026-08-05T12:00:00Z";
+  MakeRecord(game, RecordAge::Late);
+  playtest::Driver driver(game);
+  driver.game().Engine().SetDrawing(false);
+  ASSERT_TRUE(driver.Execute("until TapStartButton 900").value("ok", false));
+  driver.Execute("tap TapStartButton");
+  ASSERT_TRUE(driver.Execute("until HomeScene 1800").value("ok", false));
+  ReachHomeButton(driver);
+  for (int i = 0; i < 5; ++i) ASSERT_NO_FATAL_FAILURE(Round(driver));
+  malloc_trim(0);
+  const std::size_t heapBefore = BytesInUse(), residentBefore = ResidentBytes();
+  constexpr int kRounds = 50;
+  for (int i = 0; i < kRounds; ++i) ASSERT_NO_FATAL_FAILURE(Round(driver));
+  malloc_trim(0);
+  const auto heapGrowth = static_cast<long long>(BytesInUse()) - static_cast<long long>(heapBefore);
+  const auto residentGrowth =
+      static_cast<long long>(ResidentBytes()) - static_cast<long long>(residentBefore);
+  RecordProperty("heap_growth_bytes", std::to_string(heapGrowth));
+  RecordProperty("resident_growth_bytes", std::to_string(residentGrowth));
+  std::printf("heap %zu → +%lld bytes, resident %zu → +%lld bytes over %d rounds\n", heapBefore, heapGrowth,
+              residentBefore, residentGrowth, kRounds);
+  EXPECT_LT(heapGrowth, kRounds * 4096LL);
+  EXPECT_LT(residentGrowth, 8LL << 20);
+}
+
+}  // namespace
+}  // namespace cardfort::monkey
