@@ -85,10 +85,8 @@ TEST(FirstHour, ANewInstallationPlaysByTapsToTheFirstHomeTutorial) {
 
 // On through the four home tutorials, each between two battles: a monster's level-up, a stone
 // equipped, the Rod levelled up and a merge, each found only by the frames that the tutorial shows,
-// and each time back to the battle by the frames that follow it. Off until the early stages are
-// eased: an army levelled only by the tutorials' gifts wins stages 1 and 2 but loses stage 3 with
-// every revive spent, again and again. Run it with --gtest_also_run_disabled_tests.
-TEST(FirstHour, DISABLED_ANewInstallationPlaysByTapsToTheEndOfTheTutorials) {
+// and each time back to the battle by the frames that follow it.
+TEST(FirstHour, ANewInstallationPlaysByTapsToTheEndOfTheTutorials) {
   TempFolder folder;
   TutorialPlayer player(NewInstallation(folder), "Mirel");
   TakePicturesBeforeTaps(player);
