@@ -226,7 +226,7 @@ void HomeManager::TutorialStart() {
   if (c < 0 || c >= static_cast<int>(chapters.size())) return;
   const EventDB& chapter = chapters[c];
   tutorialTitle_->SetText(LanguageOf(chapter.title));
-  tutorialWindow->SetTitle(Text(HomeText::MenuTutorials));
+  tutorialWindow->SetTitle(Text(HomeText::TutorialTitle));
   auto description = [&](int n) {
     return n < static_cast<int>(chapter.description.size()) ? gm_.ReturnTextArea(chapter.description[n]) : "";
   };

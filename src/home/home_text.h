@@ -104,6 +104,7 @@ struct HomeText {
     BonusReceived = 102,
     StampDay = 103,  // "{}": the day of the login card
     HappyNewMonth = 104,
+    TutorialTitle = 105,
   };
 };
 
