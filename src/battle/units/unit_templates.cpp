@@ -90,9 +90,10 @@ struct ShotShape {
   engine::Vec2 box;
   engine::Vec2 drawn;
 };
-// Monster shots by owner kind: bullet, fire, ring, rock, cold field, bolt, chain spark, wave, beam.
+// Monster shots by owner kind: bullet, fire, ring, rock, cold field, bolt, chain spark, wave, beam. The
+// ring is one unit across each way from its centre at scale 1, so the scale it grows to is its reach.
 constexpr ShotShape kMonsterShotShapes[] = {
-    {0, {0.25f, 0.25f}, {0.5f, 0.3f}}, {2, {0.35f, 0.35f}, {0.6f, 0.4f}}, {3, {1, 1}, {1, 1}},
+    {0, {0.25f, 0.25f}, {0.5f, 0.3f}}, {2, {0.35f, 0.35f}, {0.6f, 0.4f}}, {3, {2, 2}, {2, 2}},
     {5, {0.6f, 0.6f}, {0.7f, 0.7f}},   {6, {2, 2}, {2.2f, 2.2f}},         {7, {0.25f, 0.5f}, {0.7f, 0.35f}},
     {8, {0.3f, 0.3f}, {0.4f, 0.4f}},   {10, {1.2f, 0.4f}, {1.3f, 0.6f}},  {11, {0.4f, 18.4f}, {18.4f, 0.5f}},
 };

@@ -63,5 +63,36 @@ TEST_P(KindDamage, EveryAttackingKindIsWithinAFactorOfThreeOfTheMedian) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, KindDamage, ::testing::Values(1, 10, 20, 30));
 
+// A crowd that stands still in reach is hurt by every attacking kind, as one that walks in is: shapes
+// that grow over an enemy (rings, blasts, fields) must find it without either of them moving.
+TEST_F(UnitScene, EveryAttackingKindHurtsACrowdStandingStill) {
+  h.engine.SetDrawing(false);
+  for (int& saved : gm->SD.monLevelBOX_SD) saved = 10;
+  BattleSetupTables tables{std::vector<int>(64, 0), std::vector<int>(64, 0)};
+  BattleStartInit(*gm, tables);
+  gm->db.ED[kSwordsman].enemyHP = 1'000'000'000;
+  gm->db.ED[kSwordsman].enemyPower = 0;
+  int slot = 0;
+  for (int kind : kAttackers) {
+    MonsterDB& record = gm->db.MD[static_cast<std::size_t>(kind)];
+    MonStatusCheck(*gm, kind);
+    record.monHP = 1'000'000;
+    record.sumDamage = 0;
+    const float x = kApart * static_cast<float>(slot);
+    Monster& unit = Place(kind, slot % 5, {x, -3});
+    units->RefreshMonster(unit);
+    for (int i = 0; i < 5; ++i) {
+      Enemy& enemy = Release(kSwordsman, {x - 0.6f + 0.3f * static_cast<float>(i), -1.6f});
+      enemy.speed = 0;
+      enemy.direction = {0, 0};
+    }
+    ++slot;
+  }
+  Play(10);
+  for (int kind : kAttackers) {
+    EXPECT_GT(gm->db.MD[static_cast<std::size_t>(kind)].sumDamage, 0) << "kind " << kind;
+  }
+}
+
 }  // namespace
 }  // namespace cardfort::testing
