@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <time.h>
 
 #include <algorithm>
+#include <ctime>
 
 #include "home/home_scene_fixture.h"
 
