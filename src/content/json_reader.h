@@ -91,8 +91,10 @@ void Reader::ReadText(const nlohmann::json& value, Text& text, const std::string
     return;
   }
   for (const auto& [key, part] : value.items()) {
-    if (key != "ja" && key != "en") Problem(entry + "." + key, "unknown key");
-    if (!part.is_string()) Problem(entry + "." + key, "expected a string");
+    std::string where = entry;
+    where.append(".").append(key);
+    if (key != "ja" && key != "en") Problem(where, "unknown key");
+    if (!part.is_string()) Problem(where, "expected a string");
   }
   auto side = [&](const char* key) {
     auto found = value.find(key);

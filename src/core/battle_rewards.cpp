@@ -13,7 +13,7 @@ namespace cardfort {
 namespace {
 
 // Wide enough for any amount times a 7-digit mantissa.
-__extension__ typedef __int128 Wide;
+__extension__ using Wide = __int128;
 
 // m as a decimal fraction mantissa / 10^exponent, from its shortest 7-significant-digit print.
 struct Decimal {

@@ -24,7 +24,7 @@ class ShakeByPerlinNoise : public engine::Node {
  public:
   explicit ShakeByPerlinNoise(std::string name = "Shake") : Node(std::move(name)) {}
   void StartShake(float duration, float strength, float vibrato);
-  void SetPosition(engine::Vec2 position);
+  void SetPosition(engine::Vec2 at);
   static float GetPerlinNoiseValue(float offset, float speed, float time);
   bool Shaking() const { return _isDoShake; }
 

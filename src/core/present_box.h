@@ -31,7 +31,7 @@ class PresentBox {
     PresentAdd_SetTime(id, state_.PresentText(strNum), date);
   }
   int CreateExpireDateFor7Days() const;
-  int CreateExpireDateFromString(const std::string& text) const;
+  int CreateExpireDateFromString(const std::string& date) const;
   int RemainingDays(int lastDay) const;
   bool IsExpired(int lastDay) const;
   int PresentTimeReturn(int index) const;

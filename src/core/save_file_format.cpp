@@ -115,7 +115,7 @@ std::string GzipDecompress(std::string_view bytes, std::size_t maxBytes) {
   z_stream stream{};
   if (inflateInit2(&stream, 15 + 16) != Z_OK) throw SaveFormatError("decompression failed");
   std::string plain;
-  std::array<char, 1 << 16> buffer;
+  std::array<char, 1 << 16> buffer{};
   stream.next_in = const_cast<Bytef*>(Bytes(bytes));
   stream.avail_in = static_cast<uInt>(bytes.size());
   int result = Z_OK;

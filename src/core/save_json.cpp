@@ -76,7 +76,8 @@ bool FromJson(const Json& value, T& field, std::vector<std::string>& problems, c
       auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), id);
       typename T::mapped_type parsed{};
       if (error != std::errc() || end != key.data() + key.size() || !FromJson(item, parsed, problems, name)) {
-        problems.push_back(name + "." + key);
+        problems.push_back(name);
+        problems.back().append(".").append(key);
         continue;
       }
       map[id] = parsed;

@@ -91,8 +91,7 @@ std::optional<double> ParseInvariantDouble(std::string_view text) {
   text = Trim(text);
   std::string plain;
   bool inExponent = false, point = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
+  for (char c : text) {
     if (c == ',' && !point && !inExponent) continue;  // thousands separator
     if (c == '.') point = true;
     if (c == 'e' || c == 'E') inExponent = true;
@@ -118,10 +117,10 @@ int DateToIntYyyyMmDd(Date date) {
          static_cast<int>(static_cast<unsigned>(date.day()));
 }
 
-Date IntYyyyMmDdToDate(int n) {
-  int y = n / 10000;
-  int m = n / 100 - y * 100;
-  int d = n % 100;
+Date IntYyyyMmDdToDate(int yyyymmdd) {
+  int y = yyyymmdd / 10000;
+  int m = yyyymmdd / 100 - y * 100;
+  int d = yyyymmdd % 100;
   return Date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
 }
 

@@ -28,7 +28,7 @@ enum Kind : int {
 
 // The kinds whose power an attack-damage stone raises, and the sub-monsters it raises with them.
 struct PowerRow {
-  StatType type;
+  StatType type = StatType::Unique;
   std::initializer_list<int> monsters;
   std::initializer_list<int> subMonsters;
 };
@@ -46,7 +46,7 @@ const PowerRow kPowerRows[] = {
 
 // The kinds whose hit points a stone raises by a.
 struct HpRow {
-  StatType type;
+  StatType type = StatType::Unique;
   std::initializer_list<int> monsters;
 };
 const HpRow kHpRows[] = {

@@ -11,8 +11,8 @@ namespace {
 
 struct ModeRow {
   LanguageText label;
-  std::vector<SoundClip> SoundDB::*clips;
-  void (SoundManager::*play)(int);
+  std::vector<SoundClip> SoundDB::*clips = nullptr;
+  void (SoundManager::*play)(int) = nullptr;
 };
 
 const std::array<ModeRow, SoundTestMode::Count> kModes = {{

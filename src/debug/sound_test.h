@@ -16,6 +16,7 @@ struct SoundTestMode {
 // The mode's label, shown above the pickers.
 const std::string& SoundModeLabel(int mode, int language);
 // The highest number of the mode. For music it is one past the last clip: that number stops the music.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name the tool panel's handlers know it by
 int S00__SoundNumLengthGet(const SoundDB& db, int mode);
 // Plays number n of the mode, as a scene would play it.
 void PlaySoundCheck(SoundManager& sound, int mode, int n);

@@ -19,7 +19,11 @@ Engine::Engine(Renderer& renderer, Assets& assets, TextRenderer& text)
   scenes_.Persistent().SetEngine(this);
 }
 
-Engine::~Engine() { scenes_.TakeCurrent().reset(); }
+Engine::~Engine() {
+  // The steps first: their locals may still reach the nodes that own them.
+  scheduler_.Clear();
+  scenes_.TakeCurrent().reset();
+}
 
 void Engine::SetScreen(int pixelWidth, int pixelHeight) {
   screen_ = {static_cast<float>(std::max(1, pixelWidth)), static_cast<float>(std::max(1, pixelHeight))};
@@ -107,19 +111,40 @@ void Engine::DrawFrame() {
   DrawTree(scenes_.Persistent(), Affine{}, Color{}, false);
 }
 
+namespace {
+
+// Whether a node inside a clipping box lies wholly outside it, with room for what it draws around
+// itself (a glow, an outline): the long lists of a scroll view then cost only the rows in view.
+bool OutsideClip(Node& node, const Rect& clip) {
+  if (node.size.x <= 0 || node.size.y <= 0) return false;
+  Rect r = node.CanvasRect();
+  const float margin = 0.5f * std::max(r.w, r.h) + 32;
+  return r.x - margin > clip.x + clip.w || r.x + r.w + margin < clip.x || r.y - margin > clip.y + clip.h ||
+         r.y + r.h + margin < clip.y;
+}
+
+}  // namespace
+
 void Engine::DrawTree(Node& node, const Affine& parent, Color tint, bool yUp) {
   if (!node.ActiveSelf()) return;
+  if (insideClip_ > 0 && OutsideClip(node, renderer_.CurrentClip())) return;
   Affine matrix = parent * node.LocalMatrix();
   Color gathered = tint * node.tint;
   yUp = yUp || node.yUpView;
   DrawState state{renderer_, matrix, gathered, yUp};
   node.Draw(state);
   if (node.Children().empty()) return;
-  if (node.clipChildren) renderer_.PushClip(node.CanvasRect());
+  if (node.clipChildren) {
+    renderer_.PushClip(node.CanvasRect());
+    ++insideClip_;
+  }
   std::vector<Node*> children;
   node.SortChildrenForDrawing(children);
   for (Node* child : children) DrawTree(*child, matrix, gathered, yUp);
-  if (node.clipChildren) renderer_.PopClip();
+  if (node.clipChildren) {
+    renderer_.PopClip();
+    --insideClip_;
+  }
 }
 
 void Engine::Walk(Node& node, std::vector<Node*>& out) {

@@ -115,6 +115,7 @@ class Engine {
   void CollectActive(Node& node, std::vector<Node*>& out);
   void LayoutRoots();
   void DrawTree(Node& node, const Affine& parent, Color tint, bool yUp);
+  int insideClip_ = 0;  // how many clipping boxes the drawing is inside
   void Walk(Node& node, std::vector<Node*>& out);
   Node* HitTestIn(Node& node, Vec2 canvas);
 

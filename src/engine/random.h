@@ -21,7 +21,7 @@ class Random {
   float Range(float low, float high);
 
  private:
-  std::uint64_t state_[4];
+  std::uint64_t state_[4]{};
 };
 
 // The game's shared source, seeded once at start.

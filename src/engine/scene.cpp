@@ -33,6 +33,8 @@ bool SceneDirector::ApplyPending(Engine& engine) {
     std::unique_ptr<Scene> old = std::move(current_);
     old->Destroy();
     engine.FlushDestroyed();
+    // The old scene's steps end while it still stands, not at the next frame.
+    engine.Steps().Reap();
   }
   current_ = it->second(engine);
   LogInfo("[Scene] Loaded {}.", name);

@@ -83,8 +83,11 @@ bool StepRef::Running() const {
 }
 
 Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() {
+Scheduler::~Scheduler() { Clear(); }
+
+void Scheduler::Clear() {
   waits_.clear();
+  calls_.clear();
   roots_.clear();
 }
 

@@ -119,6 +119,12 @@ class Scheduler {
   void SetFrame(std::int64_t frame) { frame_ = frame; }
   std::size_t RunningCount() const;
 
+  // Frees at once the steps that are stopped, done or whose owner is gone or inactive. A freed step's
+  // locals end with it, and may still reach their owner: so a scene's steps are freed before the scene.
+  void Reap();
+  // Frees every step and delayed call, while their owners still live (the engine's end).
+  void Clear();
+
   // Used by Wait while a step runs.
   void AddWait(std::coroutine_handle<> handle, double amount, Clock clock);
   static Scheduler* Current();
@@ -127,7 +133,6 @@ class Scheduler {
   struct WaitEntry;
   struct DelayedCall;
   void Resume(const std::shared_ptr<StepRef::Root>& root, std::coroutine_handle<> handle);
-  void Reap();
 
   std::vector<std::shared_ptr<StepRef::Root>> roots_;
   std::vector<WaitEntry> waits_;

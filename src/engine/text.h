@@ -10,7 +10,8 @@
 #include "engine/geometry.h"
 #include "engine/renderer.h"
 
-typedef struct _TTF_Font TTF_Font;
+// The font library's own name for its font, declared here so that no caller of the engine sees its header.
+using TTF_Font = struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace cardfort::engine {
 
@@ -43,7 +44,7 @@ struct RenderedText {
 
 // One run of characters that share a colour, for layout.
 struct StyledChar {
-  char32_t character;
+  char32_t character = 0;
   Color color;
 };
 std::vector<StyledChar> ParseMarkup(const std::string& utf8, Color base, bool markup);

@@ -12,6 +12,7 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "home/home_manager.h"
+#include "home/tutorial_frames.h"
 
 namespace cardfort {
 namespace {
@@ -69,6 +70,8 @@ void MountCollectionTabs(HomeManager& home) {
                     .Add<EquipManager>(context, LoadEquipTables(ReadData(engine, "EquipManager.json")));
   home.startInits.push_back([&equip] { equip.HomeStartInit_Equip(); });
   home.tabInit[HomeTab::Equip] = [&equip] { equip.HomeInit_Equip(); };
+
+  FrameCollectionSteps(home, minion, equip);
 }
 
 }  // namespace cardfort

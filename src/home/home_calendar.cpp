@@ -23,13 +23,12 @@ std::optional<UtcTime> ReadTime(const std::string& text) {
 }  // namespace
 
 Step HomeManager::LoginCheck() {
-  std::string text = gm_.GetTimeSTR();
-  if (text == kServerTimeUnavailable) {
+  // A time that does not read is no more usable than none at all.
+  auto now = ReadTime(gm_.GetTimeSTR());
+  if (!now) {
     if (gm_.hooks.InScene("HomeScene")) PopUpText_num(HomeText::NoServerTime);
     co_return;
   }
-  auto now = ReadTime(text);
-  if (!now) co_return;
   // The record takes the whole new day at once; what follows only shows it.
   LoginDay day = ApplyLoginCheck(gm_, *now);
   if (setup_.host.updateRankingWeekEnd) setup_.host.updateRankingWeekEnd(*now);

@@ -123,6 +123,8 @@ Step HomeManager::PlayerLevelUPPerformance() {
   if (hasKind && picture.empty() && !monsters[kind].iconSprite.empty())
     picture = monsters[kind].iconSprite[0].name;
   SetPicture(*levelUpImage, hasKind ? picture : std::string());
+  // Above a window that an earlier step of the arrival left open, such as the monthly show's.
+  levelUpWindow->order = 360;
   levelUpWindow->Open();
   co_await Seconds(0.5);
   PlayAction(HomeActionSound::LevelUp);

@@ -28,7 +28,9 @@ void HomeManager::BuildHeader() {
   Place(header, {0.5f, 0}, {0.5f, 0}, {0, 0});
   header.size = {540, kHeaderHeight};
   // The bar reaches above the canvas, so a taller screen shows no gap over it.
-  auto& back = widgets::AddArtPanel(engine_, header, "ui/header-bar", {548, kHeaderHeight + 200}, "Back");
+  auto& back =
+      widgets::AddArtPanel(engine_, header, "ui/header-bar",
+                           {std::max(548.0f, engine_.CanvasSize().x + 8), kHeaderHeight + 200}, "Back");
   Place(back, {0.5f, 1}, {0.5f, 1}, {0, 0});
 
   auto& icon = header.Add<Button>("Button_IconWindowOpen");

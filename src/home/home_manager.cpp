@@ -185,7 +185,11 @@ Step HomeManager::EventRoot() {
   EnergyUIEdit();
   idleTimeINT = gm_.IdleTimeCheck();
   HomeStartFinish();
-  // The server time is read fresh through the game core's clock at each use below.
+  // The calendar below needs a server time of today; a stale one is fetched again first.
+  if (gm_.hooks.PF != nullptr) {
+    Step fresh = gm_.hooks.PF->EnsureServerTimeFresh();
+    co_await fresh;
+  }
   Step login = LoginCheck();
   co_await login;
   if (setup_.host.refreshRankingNameWarning) setup_.host.refreshRankingNameWarning();
@@ -193,6 +197,7 @@ Step HomeManager::EventRoot() {
   EventCheck();
   co_await NextFrame();
   if (PlayerLevelUpCheck(gm_, data_.p_requiredExpBOX)) {
+    EnergyUIEdit();  // the new maximum and the energy it brought
     Step show = PlayerLevelUPPerformance();
     co_await show;
     PlayerLevelEdit();

@@ -22,6 +22,7 @@
 #include "home/home_sound.h"
 #include "home/stage_rules.h"
 #include "home/sweep_rules.h"
+#include "home/tutorial_frames.h"
 #include "widgets/badge_dot.h"
 #include "widgets/game_button.h"
 #include "widgets/window.h"
@@ -95,6 +96,9 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   void EnergyUIEdit() override;
   void TutorialFinish() override;
   void TutorialBattleFrameOn() override;
+  // Puts tutorial frame `index` around a control; it shows, once its tutorial turns it on, while
+  // `applies` holds (always without one).
+  void AddTutorialFrame(engine::Node& control, int index, std::function<bool()> applies = {});
   void HomeBGMChange(int tab) override;
 
   // The canvas of a tab, for the screens that other parts mount there.
@@ -136,6 +140,7 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   void HomeBGMStart() { HomeBGMChange(HomeTab::Home); }
   int NowCanvas() const { return nowCanvas; }
   void Button_MenuOpen();
+  void LangChangeButton(int language);
   void Button_Menu_StoryOpen();
   void Button_Menu_StoryGoPlay(int buttonNum);
   void Button_Menu_TutorialOpen();
@@ -217,7 +222,7 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   void BuildBottomBar();
   void ShowTabSelected(int from, int to);
   void BuildHomeTab();
-  void BuildStageSelect(engine::Node& parent);
+  void BuildStageSelect(engine::Node& view);
   void BuildWindows();
   void BuildQuestWindow();
   void BuildPresentWindow();
@@ -235,10 +240,9 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   engine::Label& AddLabel(engine::Node& parent, const std::string& text, float size, engine::Vec2 box,
                           const std::string& name = {});
   engine::Panel& AddPanel(engine::Node& parent, engine::Color fill, engine::Vec2 size, float radius = 16);
-  engine::Image& AddPicture(engine::Node& parent, const std::string& picture, engine::Vec2 size,
+  engine::Image& AddPicture(engine::Node& parent, const std::string& picture, engine::Vec2 box,
                             const std::string& name = {});
   void SetPicture(engine::Image& image, const std::string& picture);
-  void AddTutorialFrame(engine::Node& parent, int index, engine::Vec2 frameSize);
 
   // Start-up.
   void HomeStartInit();
@@ -340,7 +344,7 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   widgets::GameButton* sweepButton_ = nullptr;
   widgets::GameButton* infoButton_ = nullptr;
   std::array<engine::Node*, 8> homeObjBOX{};
-  std::array<engine::Node*, 16> tutorialFrameBOX{};
+  std::array<engine::Node*, TutorialFrameOf::Count> tutorialFrameBOX{};
 
   // Windows.
   widgets::Window *idleWindow = nullptr, *levelUpWindow = nullptr, *energyChargeWindow = nullptr;

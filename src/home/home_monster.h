@@ -14,7 +14,7 @@ namespace cardfort {
 // home's hill (x from -2.6 to 2.6, y from -3.6 to 2.1); lower ones are drawn in front.
 class HomeMonster : public engine::Node {
  public:
-  HomeMonster(engine::Engine& engine, const std::string& picture, engine::Vec2 world, engine::Random& random);
+  HomeMonster(engine::Engine& engine, const std::string& picture, engine::Vec2 at, engine::Random& random);
 
   engine::Vec2 world;
   // Canvas units per world unit on the hill (it is seen at a slant, so y is shorter).

@@ -58,6 +58,20 @@ void HomeManager::Button_MenuOpen() {
   menuWindow->Open();
 }
 
+// The home is built in the language of its start, down to the hosted screens and their windows; it is
+// built again in the new one, so that no label keeps the old language.
+void HomeManager::LangChangeButton(int language) {
+  if (gm_.language == language) {
+    ButtonDownSE();
+    menuWindow->Close();
+    return;
+  }
+  ButtonUpSE();
+  gm_.language = language;
+  gm_.SaveOptionData();
+  StartSceneMove("HomeScene");
+}
+
 void HomeManager::Button_Menu_StoryOpen() {
   ButtonUpSE();
   const auto& list = gm_.db.storyReWatchNumBOX;
@@ -212,7 +226,7 @@ void HomeManager::TutorialStart() {
   if (c < 0 || c >= static_cast<int>(chapters.size())) return;
   const EventDB& chapter = chapters[c];
   tutorialTitle_->SetText(LanguageOf(chapter.title));
-  tutorialWindow->SetTitle(Text(HomeText::MenuTutorials));
+  tutorialWindow->SetTitle(Text(HomeText::TutorialTitle));
   auto description = [&](int n) {
     return n < static_cast<int>(chapter.description.size()) ? gm_.ReturnTextArea(chapter.description[n]) : "";
   };
@@ -285,7 +299,9 @@ void HomeManager::ShowInfoTab(int tab) {
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     const std::string& entry = gm_.ReturnTextArea(*it);
     if (entry.find_first_not_of(" \t\r\n") == std::string::npos) continue;
-    body += entry + "\n" + kRule;
+    body += entry;
+    body += '\n';
+    body += kRule;
   }
   if (body.empty()) {
     infoBody_->SetText(japanese ? "現在、掲載情報はありません。" : "No information available.");

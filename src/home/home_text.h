@@ -103,6 +103,8 @@ struct HomeText {
     PageNotSet = 101,
     BonusReceived = 102,
     StampDay = 103,  // "{}": the day of the login card
+    HappyNewMonth = 104,
+    TutorialTitle = 105,
   };
 };
 

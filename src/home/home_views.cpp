@@ -9,6 +9,7 @@
 #include "home/home_manager.h"
 #include "home/home_monster.h"
 #include "home/home_text.h"
+#include "home/tutorial_frames.h"
 #include "widgets/art_panel.h"
 #include "widgets/currency_icon.h"
 #include "widgets/palette.h"
@@ -91,7 +92,8 @@ void HomeManager::BuildBottomBar() {
   Place(bar, {0.5f, 1}, {0.5f, 1}, {0, 0});
   bar.size = {540, kBarHeight};
   // The bar reaches below the canvas, so a taller screen shows no gap under it.
-  auto& back = widgets::AddArtPanel(engine_, bar, "ui/tab-bar", {560, kBarHeight + 200}, "Back");
+  auto& back = widgets::AddArtPanel(
+      engine_, bar, "ui/tab-bar", {std::max(560.0f, engine_.CanvasSize().x + 20), kBarHeight + 200}, "Back");
   Place(back, {0.5f, 0}, {0.5f, 0}, {0, 0});
   const int kLabels[] = {HomeText::ShopTab, HomeText::EquipTab, HomeText::HomeTab, HomeText::MonstersTab,
                          HomeText::EventsTab};
@@ -116,8 +118,13 @@ void HomeManager::BuildBottomBar() {
     tabButtons_[tab] = &button;
   }
   ShowTabSelected(HomeTab::Home, HomeTab::Home);
-  AddTutorialFrame(*tabButtons_[HomeTab::Monsters], 0, {114, 96});
-  AddTutorialFrame(*tabButtons_[HomeTab::Equip], 3, {114, 96});
+  // A tab's frame leads to the tab and goes once it is shown. The home tab's frame is the way back to
+  // the battle, whose start button stands on it.
+  const std::pair<int, int> tabFrames[] = {{HomeTab::Monsters, TutorialFrameOf::MonstersTab},
+                                           {HomeTab::Equip, TutorialFrameOf::EquipTab},
+                                           {HomeTab::Home, TutorialFrameOf::HomeTab}};
+  for (auto [tab, frame] : tabFrames)
+    AddTutorialFrame(*tabButtons_[tab], frame, [this, tab = tab] { return nowCanvas != tab; });
   for (int tab : {HomeTab::Shop, HomeTab::Home}) {
     auto& dot = tabButtons_[tab]->Add<widgets::BadgeDot>(engine_, "Badge");
     Place(dot, {1, 0}, {0.5f, 0.5f}, {-20, 14});
@@ -140,7 +147,8 @@ void HomeManager::ShowTabSelected(int from, int to) {
   look(to, true);
 }
 
-void HomeManager::AddTutorialFrame(Node& parent, int index, Vec2 frameSize) {
+void HomeManager::AddTutorialFrame(Node& control, int index, std::function<bool()> applies) {
+  if (index < 0 || index >= static_cast<int>(tutorialFrameBOX.size())) return;
   RoundedLook look;
   look.fill = Color::Hex(0xffffff, 0);
   look.outline = palette::kGold;
@@ -149,9 +157,10 @@ void HomeManager::AddTutorialFrame(Node& parent, int index, Vec2 frameSize) {
   look.highlight = 0;
   look.shade = 0;
   auto picture = MakeRounded(engine_.GetRenderer(), look);
-  auto& frame =
-      parent.Add<Panel>(picture.texture, picture.insets, "tutorialFrameBOX:" + std::to_string(index));
-  frame.size = frameSize;
+  auto& frame = control.Add<TutorialFrame>(picture.texture, picture.insets,
+                                           "tutorialFrameBOX:" + std::to_string(index), std::move(applies));
+  // A little larger than the control, so the frame reads as a ring around it.
+  frame.size = control.size + Vec2{14, 16};
   frame.order = 60;
   frame.SetActive(false);
   tutorialFrameBOX[index] = &frame;
@@ -171,7 +180,9 @@ void HomeManager::BuildHomeTab() {
   auto& grass = view.Add<Fill>(Color::Hex(0x518a5c), "Grass");
   grass.size = {2000, 2000};
   Place(grass, {0.5f, 0.5f}, {0.5f, 0}, {0, 0});
-  auto& background = AddPicture(view, "bg/home", {540, 960}, "Background");
+  // A screen wider than the painting shows it grown to its width, so no plain strips stand beside it.
+  const float widen = std::max(1.0f, engine_.CanvasSize().x / 540);
+  auto& background = AddPicture(view, "bg/home", {540 * widen, 960 * widen}, "Background");
   background.preserveAspect = false;
 
   // The monsters of the player's party and the lord wander over the hill before the castle.
@@ -261,8 +272,8 @@ void HomeManager::BuildHomeTab() {
   homeObjBOX[7] = &community;
 
   // The Happy New Month banner with its countdown.
-  auto& banner = AddButton(view, "Button_HNMOpen", "Happy New Month!", ButtonKind::Red, {240, 56}, 18,
-                           [this] { Button_HNMOpen(); });
+  auto& banner = AddButton(view, "Button_HNMOpen", Text(HomeText::HappyNewMonth), ButtonKind::Red, {240, 56},
+                           18, [this] { Button_HNMOpen(); });
   Place(banner, {0.5f, 0}, {0.5f, 0}, {0, kHeaderHeight + 14});
   banner.TextLabel().position = {0, -8};
   banner.TextLabel().size = {220, 26};
@@ -374,8 +385,7 @@ void HomeManager::BuildStageSelect(Node& view) {
   infoButton_->SetIcon("icon/info", 28);
   infoButton_->position = {190, 0};
 
-  AddTutorialFrame(*startButton, 14, {214, 88});
-  AddTutorialFrame(select, 15, {334, 224});
+  AddTutorialFrame(*startButton, TutorialFrameOf::BattleStart);
 }
 
 }  // namespace cardfort

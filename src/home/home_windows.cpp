@@ -127,7 +127,7 @@ void HomeManager::BuildCalendarWindows() {
   push.SetActive(false);
   loginStamp_Push = &push;
 
-  hnmIntroWindow = &AddWindow("homeWindowBOX:5", "Happy New Month!", {500, 420});
+  hnmIntroWindow = &AddWindow("homeWindowBOX:5", Text(HomeText::HappyNewMonth), {500, 420});
   hnmIntroText = &AddLabel(hnmIntroWindow->Body(), "", 24, {440, 120}, "homeTextBOX:13");
   Place(*hnmIntroText, {0.5f, 0}, {0.5f, 0}, {0, 10});
   for (int k = 0; k < 3; ++k) {
@@ -137,7 +137,7 @@ void HomeManager::BuildCalendarWindows() {
     happyNMImageBOX.push_back(&figure);
   }
 
-  hnmInfoWindow = &AddWindow("homeWindowBOX:6", "Happy New Month!", {480, 380});
+  hnmInfoWindow = &AddWindow("homeWindowBOX:6", Text(HomeText::HappyNewMonth), {480, 380});
   auto& info = AddLabel(hnmInfoWindow->Body(), Text(62), 22, {420, 110}, "Info");
   Place(info, {0.5f, 0}, {0.5f, 0}, {0, 10});
   for (int k = 0; k < 3; ++k) {
@@ -345,7 +345,7 @@ void HomeManager::BuildStageWindows() {
 }
 
 void HomeManager::BuildMenuWindows() {
-  menuWindow = &AddWindow("menuWindowBOX:0", HomeText::MenuTitle, {460, 760});
+  menuWindow = &AddWindow("menuWindowBOX:0", HomeText::MenuTitle, {460, 840});
   Node& menu = menuWindow->Body();
   struct Entry {
     const char* name;
@@ -377,6 +377,19 @@ void HomeManager::BuildMenuWindows() {
     auto& button = AddButton(menu, entry.name, Text(entry.text), entry.kind, {360, 64}, 20, entry.onClick);
     Place(button, {0.5f, 0}, {0.5f, 0}, {0, y});
     y += 78;
+  }
+  // Each language is named in its own words, so that a player can find the way back from either.
+  const struct {
+    const char* name;
+    const char* text;
+    int language;
+  } kLanguages[] = {{"LangChangeButton_JAP", "日本語", 0}, {"LangChangeButton_ENG", "English", 1}};
+  for (const auto& entry : kLanguages) {
+    const int language = entry.language;
+    const ButtonKind kind = gm_.language == language ? ButtonKind::Violet : ButtonKind::Grey;
+    auto& button = AddButton(menu, entry.name, entry.text, kind, {172, 56}, 20,
+                             [this, language] { LangChangeButton(language); });
+    Place(button, {0.5f, 0}, {0.5f, 0}, {language == 0 ? -94.0f : 94.0f, y + 4});
   }
 
   deleteWindow = &AddWindow("menuWindowBOX:1", HomeText::DeleteTitle, {440, 380});

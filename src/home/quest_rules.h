@@ -20,8 +20,8 @@ struct QuestReward {
 // the quests of their period already achieved instead of a counter.
 inline constexpr int kAchievedInPeriod = -1;
 struct PeriodQuest {
-  int counter;  // index of quest_W_IntBOX / quest_M_IntBOX, or kAchievedInPeriod
-  int requirement;
+  int counter = 0;  // index of quest_W_IntBOX / quest_M_IntBOX, or kAchievedInPeriod
+  int requirement = 0;
   QuestReward reward;
 };
 

@@ -70,7 +70,7 @@ class CloudSave : public engine::Node {
 
  private:
   struct PendingUpload {
-    SaveUploadSource source;
+    SaveUploadSource source = SaveUploadSource::Gacha;
     Promise<bool> promise;
   };
   void RunNextUpload();

@@ -22,7 +22,7 @@ class NamedError : public std::runtime_error {
 class DocumentStoreError final : public NamedError {
  public:
   DocumentStoreError(std::string codeName, int code, std::string message)
-      : NamedError(std::move(message)), codeName(std::move(codeName)), code(code) {}
+      : NamedError(message), codeName(std::move(codeName)), code(code) {}
   std::string TypeName() const override { return "DocumentStoreError"; }
   std::string codeName;
   int code;
@@ -31,7 +31,7 @@ class DocumentStoreError final : public NamedError {
 // The cloud platform's general error, which the authentication service raises: an integer code.
 class CloudPlatformError final : public NamedError {
  public:
-  CloudPlatformError(int code, std::string message) : NamedError(std::move(message)), code(code) {}
+  CloudPlatformError(int code, std::string message) : NamedError(message), code(code) {}
   std::string TypeName() const override { return "CloudPlatformError"; }
   int code;
 };
@@ -39,7 +39,7 @@ class CloudPlatformError final : public NamedError {
 // A failed request of the online-services core (and of the platform's checks): an integer code.
 class ServicesCoreRequestError : public NamedError {
  public:
-  ServicesCoreRequestError(int code, std::string message) : NamedError(std::move(message)), code(code) {}
+  ServicesCoreRequestError(int code, std::string message) : NamedError(message), code(code) {}
   std::string TypeName() const override { return "ServicesCoreRequestError"; }
   int code;
 };
@@ -48,7 +48,7 @@ class ServicesCoreRequestError : public NamedError {
 class ServicesCoreInitError final : public NamedError {
  public:
   ServicesCoreInitError(std::string message, std::exception_ptr inner)
-      : NamedError(std::move(message)), inner(std::move(inner)) {}
+      : NamedError(message), inner(std::move(inner)) {}
   std::string TypeName() const override { return "ServicesCoreInitError"; }
   std::exception_ptr inner;
 };
@@ -57,7 +57,7 @@ class ServicesCoreInitError final : public NamedError {
 class FileStoreError final : public NamedError {
  public:
   FileStoreError(std::string codeName, int code, std::string message)
-      : NamedError(std::move(message)), codeName(std::move(codeName)), code(code) {}
+      : NamedError(message), codeName(std::move(codeName)), code(code) {}
   std::string TypeName() const override { return "FileStoreError"; }
   std::string codeName;
   int code;

@@ -139,7 +139,18 @@ void WeekDefeatWindow::BuildLastWeekPage(engine::Node& page) {
   result.position = {0, 100};
   result.size = {kWidth, 150};
   yourRankingText = &Text(result, "YourRankingText", 28, palette::kGold, {0, 20}, {kWidth - 30, 48});
-  lastWeekGemsLabel_ = &Text(result, "RewardLabel", 18, palette::kCream, {0, 84}, {kWidth - 30, 40});
+  lastWeekGemsLabel_ = &Text(result, "RewardLabel", 18, palette::kCream, {-60, 88}, {200, 40});
+  auto& gem =
+      engine_.GetAssets().HasPicture(kPictures.gem)
+          ? result.Add<engine::Image>(engine_.GetAssets(), kPictures.gem, "Gem")
+          : result.Add<engine::Image>(
+                engine::MakeDisc(engine_.GetRenderer(), palette::kBlue, palette::kInk, 16, 2.5f), "Gem");
+  gem.anchor = {0.5f, 0};
+  gem.pivot = {0.5f, 0};
+  gem.position = {62, 91};
+  gem.size = {34, 34};
+  gem.preserveAspect = true;
+  lastWeekGems_ = &Text(result, "RewardGems", 26, palette::kGold, {150, 88}, {120, 40}, engine::Align::Start);
 
   auto& claim =
       page.Add<GameButton>(engine_, "RankingRewardGetButton", "", ButtonKind::Gold, Vec2{280, 66}, 24);
@@ -196,6 +207,7 @@ void WeekDefeatWindow::BuildThisWeekPage(engine::Node& page) {
   auto& join = page.Add<GameButton>(engine_, "Button_RankingParticipationChange", "", ButtonKind::Blue,
                                     Vec2{200, 52}, 16);
   join.anchor = {0, 0};
+  join.pivot = {0, 0};
   join.position = {0, bottom};
   join.onClick = [this] { Button_RankingParticipationChange(); };
   labels.push_back({&join.TextLabel(), 73});

@@ -110,6 +110,7 @@ void WeekDefeatWindow::RefreshFixedTexts() {
   for (int t = 0; t < 3; ++t) tabButtons_[t]->SetText(RankingText(tabs[t].first, tabs[t].second));
   nameButton_->SetText(RankingText("変更", "Rename"));
   lastWeekGemsLabel_->SetText(HomeText(HomeText::PositionReward));
+  rankingRewardButton->SetText(RankingText("受け取る", "Claim"));
   inputName->placeholder = RankingText("新しい名前", "New name");
 }
 
@@ -305,12 +306,14 @@ void WeekDefeatWindow::RefreshRankingRewardUI(std::optional<std::string> status)
   if (!hasResult) {
     yourRankingText->SetText("-");
     rankingRewardGems->SetText("0");
+    lastWeekGems_->SetText("0");
   } else {
     const std::string rank = Grouped(_previousRankingEntry->Position + 1);
     const std::string kills = Grouped(_previousRankingEntry->StatValue);
     yourRankingText->SetText(gm_.language == 0 ? rank + "位　討伐数：" + kills
                                                : "Rank " + rank + "   Kills: " + kills);
     rankingRewardGems->SetText(Grouped(RankingRewardReturnValue()));
+    lastWeekGems_->SetText(Grouped(RankingRewardReturnValue()));
   }
   const bool claimable = hasResult && !claimed;
   rankingRewardButton->interactable = claimable;

@@ -133,6 +133,7 @@ class WeekDefeatWindow : public engine::Node {
   std::array<widgets::GameButton*, 3> tabButtons_{};
   widgets::GameButton* nameButton_ = nullptr;
   engine::Label* lastWeekGemsLabel_ = nullptr;
+  engine::Label* lastWeekGems_ = nullptr;  // the gems of last week's position, on its own page
   engine::Engine& engine_;
   GM& gm_;
   PlayfabManager& pf_;

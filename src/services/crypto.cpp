@@ -29,7 +29,7 @@ std::string RandomFrom(std::string_view alphabet, std::size_t length) {
   const unsigned limit = 256 - 256 % alphabet.size();
   std::string text;
   text.reserve(length);
-  std::array<unsigned char, 64> pool;
+  std::array<unsigned char, 64> pool{};
   while (text.size() < length) {
     FillRandom(pool.data(), pool.size());
     for (unsigned char byte : pool) {
@@ -78,7 +78,7 @@ std::string RandomToken(std::size_t length) { return RandomFrom(kAlphanumeric, l
 std::string RandomHex(std::size_t length) { return RandomFrom(kHex, length); }
 
 std::string Sha256Hex(std::string_view bytes) {
-  std::array<unsigned char, EVP_MAX_MD_SIZE> digest;
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
   unsigned size = 0;
   if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1) {
     throw std::runtime_error("SHA-256 failed");

@@ -32,17 +32,17 @@ class EventView : public engine::Node {
   std::vector<StoryFigure*> characterBOX;
   std::vector<StoryEffect*> eventObjBOX;
   engine::Fill* frontBlack;
-  engine::Node* TextWindowObj;
-  engine::Label* windowText;
-  engine::Label* speakerText;
+  engine::Node* TextWindowObj = nullptr;
+  engine::Label* windowText = nullptr;
+  engine::Label* speakerText = nullptr;
   engine::Node* centralTextObj;
   engine::Label* centralText;
-  widgets::Window* skipObj;
-  engine::Label* skipText;
-  engine::Button* tapButton;               // Button_TapSkip
-  widgets::GameButton* skipButton;         // skipChapterOpen
-  widgets::GameButton* skipConfirmButton;  // skipChapterButton
-  engine::Blocker* leaveCover;             // closes over everything as the scene is left
+  widgets::Window* skipObj = nullptr;
+  engine::Label* skipText = nullptr;
+  engine::Button* tapButton;                         // Button_TapSkip
+  widgets::GameButton* skipButton;                   // skipChapterOpen
+  widgets::GameButton* skipConfirmButton = nullptr;  // skipChapterButton
+  engine::Blocker* leaveCover;                       // closes over everything as the scene is left
 
   // Shows a background with a short fade; hides it at once.
   void ShowBackground(int num, bool on);
@@ -61,9 +61,9 @@ class EventView : public engine::Node {
   engine::Engine& engine_;
   engine::Node* stage_;
   engine::Fill* backdrop_;
-  engine::Node* windowPanel_;
-  engine::Node* speakerPlate_;
-  engine::Label* nextMark_;
+  engine::Node* windowPanel_ = nullptr;
+  engine::Node* speakerPlate_ = nullptr;
+  engine::Label* nextMark_ = nullptr;
   std::vector<float> backgroundFade_;
   float blackTarget_ = 0;
   bool lineDone_ = false;

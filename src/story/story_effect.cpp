@@ -30,7 +30,7 @@ StoryEffect::StoryEffect(engine::Engine& engine, std::string name, const EventOb
   } else {
     engine::LogError("[Event] {}: no picture {}", Name(), data.sprite.name);
   }
-  float x = data.position.size() > 0 ? data.position[0] : 0;
+  float x = !data.position.empty() ? data.position[0] : 0;
   float y = data.position.size() > 1 ? data.position[1] : 0;
   PlaceAt({x, y});
   SetActive(false);

@@ -210,11 +210,11 @@ TitleView::TitleView(engine::Engine& engine, engine::Node& root, TitleManager& t
       heading.size = {400, 32};
       firstTmpBOX[t] = &heading;
     }
-    for (int c = 0; c < 4; ++c) {
-      auto& button = MakeButton(body, choices[c].name, ButtonKind::Blue, {180, 60}, 22);
+    for (const auto& choice : choices) {
+      auto& button = MakeButton(body, choice.name, ButtonKind::Blue, {180, 60}, 22);
       button.anchor = {0.5f, 0};
-      button.position = {choices[c].x, choices[c].y};
-      labelledButtons_.push_back({&button, choices[c].line});
+      button.position = {choice.x, choice.y};
+      labelledButtons_.push_back({&button, choice.line});
       firstButtonBOX.push_back(&button);
       auto& mark = button.Add<engine::Image>(
           engine::MakeDisc(engine.GetRenderer(), palette::kGreen, palette::kInk, 16, 2.5f), "Mark");

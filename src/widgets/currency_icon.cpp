@@ -10,10 +10,10 @@ namespace cardfort::widgets {
 namespace {
 
 struct IconLook {
-  const char* picture;
+  const char* picture = nullptr;
   engine::Color fill;
-  const char* mark;  // a letter drawn on the drawn-in icon
-  bool diamond;
+  const char* mark = nullptr;  // a letter drawn on the drawn-in icon
+  bool diamond = false;
 };
 
 IconLook LookOf(Currency kind) {

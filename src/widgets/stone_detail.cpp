@@ -15,7 +15,7 @@ constexpr float kPad = 14;
 }  // namespace
 
 StoneDetail::StoneDetail(engine::Engine& engine, std::string name, engine::Vec2 size)
-    : Node(std::move(name)), engine_(engine) {
+    : Node(std::move(name)) {
   this->size = size;
   auto panel = PanelPicture(engine.GetRenderer(), engine::Color::Hex(0x2e2150), 14);
   auto& back = Add<engine::Panel>(panel.texture, panel.insets, "Back");

@@ -32,7 +32,6 @@ class StoneDetail : public engine::Node {
   const StoneDetailLook& Look() const { return look_; }
 
  private:
-  engine::Engine& engine_;
   StoneDetailLook look_;
   StoneTile* tile_;
   engine::Label* part_;

@@ -19,8 +19,8 @@ constexpr const char* kPartLetters[] = {"R", "H", "Ri", "Ho", "M", "B"};
 
 struct RarityStyle {
   engine::Color colour;
-  const char* mark;
-  float frameWidth;  // thicker frames for higher rarities
+  const char* mark = nullptr;
+  float frameWidth = 0;  // thicker frames for higher rarities
 };
 constexpr RarityStyle kRarities[] = {
     {engine::Color::Hex(0xb8b0c8), "N", 2.5f},      {engine::Color::Hex(0x6bcf7f), "G", 3.0f},
@@ -143,8 +143,10 @@ StoneTile::StoneTile(engine::Engine& engine, std::string name, engine::Vec2 size
   lock_->anchor = {0, 1};
   lock_->position = {s * 0.17f, -s * 0.34f};
 
-  caption_ = &Add<engine::Label>("", TextOf(std::max(14.0f, s * 0.22f)), "Caption");
-  caption_->size = {size.x - 6, s * 0.28f};
+  // The caption's box is as tall as a line of its text with the outline, so that a count is never cut.
+  const float captionText = std::max(14.0f, s * 0.22f);
+  caption_ = &Add<engine::Label>("", TextOf(captionText), "Caption");
+  caption_->size = {size.x - 6, std::max(s * 0.28f, captionText * 1.5f + 4)};
   caption_->anchor = {0.5f, 1};
   caption_->position = {0, -s * 0.15f};
 

@@ -92,8 +92,8 @@ TEST(ActionSoundPool, DropsOrCutsByItsTwoRules) {
   pool.nowSE2Num = 3;
   EXPECT_EQ(pool.PickDroppable(playing), -1);  // back to 0 whatever 3 does; 0 is busy
   EXPECT_EQ(pool.nowSE2Num, 0);
-  std::vector<int> turns;
-  for (int i = 0; i < 5; ++i) turns.push_back(pool.PickAlways());
+  std::vector<int> turns(5);
+  for (int& turn : turns) turn = pool.PickAlways();
   EXPECT_EQ(turns, (std::vector<int>{1, 2, 3, 0, 1}));
 }
 

@@ -76,5 +76,39 @@ TEST_F(Input, DraggingAScrollViewCancelsThePressAndScrolls) {
   EXPECT_EQ(headless.engine.HitTest({150, 250}), nullptr);
 }
 
+// A row that counts how often it is drawn.
+class CountedRow : public Node {
+ public:
+  using Node::Node;
+  void Draw(DrawState& /*state*/) override { ++draws; }
+  int draws = 0;
+};
+
+// A long list draws only the rows in and near its view, and draws them again as they scroll in.
+TEST_F(Input, AScrollViewDrawsOnlyTheRowsInView) {
+  auto& view = headless.scene().Add<ScrollView>("List");
+  view.size = {300, 200};
+  view.anchor = {0, 0};
+  view.pivot = {0, 0};
+  view.SetContentHeight(100 * 100);
+  std::vector<CountedRow*> rows;
+  for (int i = 0; i < 100; ++i) {
+    auto& row = view.Content().Add<CountedRow>("Row" + std::to_string(i));
+    row.size = {280, 90};
+    row.anchor = {0, 0};
+    row.position = {150, 50.0f + 100 * static_cast<float>(i)};
+    rows.push_back(&row);
+  }
+  headless.engine.DrawFrame();
+  EXPECT_EQ(rows[0]->draws, 1);
+  EXPECT_EQ(rows[1]->draws, 1);
+  EXPECT_EQ(rows[50]->draws, 0) << "far below the view";
+  EXPECT_EQ(rows[99]->draws, 0);
+  view.SetOffset(view.MaxOffset());
+  headless.engine.DrawFrame();
+  EXPECT_EQ(rows[99]->draws, 1) << "scrolled into view";
+  EXPECT_EQ(rows[0]->draws, 1) << "scrolled out of it";
+}
+
 }  // namespace
 }  // namespace cardfort::engine

@@ -1,5 +1,6 @@
 #include "engine/step.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -177,6 +178,40 @@ TEST_F(Steps, StartRunsOnceBeforeTheFirstUpdateAndNeverWhileInactive) {
   headless.Frames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"early:start", "early:update", "late:start", "early:update",
                                            "late:update"}));
+}
+
+// A node that says when it is gone, and a step whose local looks at it as the step ends.
+struct Mortal : Node {
+  explicit Mortal(std::shared_ptr<bool> gone) : gone_(std::move(gone)) {}
+  ~Mortal() override { *gone_ = true; }
+  std::shared_ptr<bool> gone_;
+};
+struct LooksAtOwner {
+  std::shared_ptr<bool> ownerGone, ownerGoneAtEnd;
+  ~LooksAtOwner() { *ownerGoneAtEnd = *ownerGone; }
+};
+Step HoldsALocal(std::shared_ptr<bool> ownerGone, std::shared_ptr<bool> ownerGoneAtEnd) {
+  LooksAtOwner local{std::move(ownerGone), std::move(ownerGoneAtEnd)};
+  co_await Frames(1000);
+}
+
+// A step cut short ends while its owner still stands, so its locals may reach the owner: when the
+// owner's scene is replaced, and when the engine itself ends with the step under way.
+TEST_F(Steps, EndBeforeTheirOwnerIsFreed) {
+  auto gone = std::make_shared<bool>(false), goneAtEnd = std::make_shared<bool>(true);
+  headless.scene().Add<Mortal>(gone).Run(HoldsALocal(gone, goneAtEnd));
+  Run(2);
+  headless.engine.Scenes().Load("Test");
+  Run(1);
+  ASSERT_TRUE(*gone);
+  EXPECT_FALSE(*goneAtEnd) << "a scene load";
+
+  auto other = std::make_unique<HeadlessEngine>();
+  *gone = false, *goneAtEnd = true;
+  other->scene().Add<Mortal>(gone).Run(HoldsALocal(gone, goneAtEnd));
+  other->Frames(2);
+  other.reset();
+  EXPECT_FALSE(*goneAtEnd) << "the engine's end";
 }
 
 TEST_F(Steps, TimeScaleSurvivesASceneLoad) {

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <time.h>
+
+#include <algorithm>
 
 #include "home/home_scene_fixture.h"
 
@@ -70,6 +73,159 @@ TEST_P(HomeTour, EveryWindowOpensFitsItsTextsAndCloses) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, HomeTour, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "Japanese" : "English"; });
+
+}  // namespace
+}  // namespace cardfort::testing
+
+namespace cardfort::testing {
+namespace {
+
+// Whether the text holds kana or kanji.
+bool HasJapanese(const std::string& text) {
+  // In UTF-8, U+3040 to U+30FF (kana) begin e3 81 to e3 83, and U+4E00 to U+9FFF (kanji) e4 to e9.
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0xe3 || lead > 0xe9) continue;
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if (lead >= 0xe4 || (next >= 0x81 && next <= 0x83)) return true;
+  }
+  return false;
+}
+
+class LanguageChange : public HomeSceneTest {};
+
+// The menu's language buttons change the language while the home lives, and every label of the home and
+// of the screens in its tabs follows, down to the windows opened afterwards.
+TEST_F(LanguageChange, RelabelsTheWholeHome) {
+  gm->language = 0;
+  gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+  gm->SD.finishStage = 17;
+  gm->SD.discordInvitationShown = true;
+  auto japanese = [this] {
+    std::vector<std::string> found;
+    engine->DrawFrame();
+    for (engine::Node* node : engine->DrawOrder()) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      if (label != nullptr && label->ActiveInHierarchy() && HasJapanese(label->Text()))
+        found.push_back(label->Text());
+    }
+    return fmt::format("{}", fmt::join(found, " | "));
+  };
+  Arrive(240);
+  ASSERT_NE(japanese(), "") << "the home starts in Japanese";
+  Tap("Button_MenuOpen", 12);
+  Tap("LangChangeButton_ENG", 90);
+  ASSERT_EQ(gm->language, 1);
+  ASSERT_NE(Reachable("Button_BattleStart"), nullptr) << "back on the home tab";
+  EXPECT_EQ(japanese(), "") << "on the home tab";
+  const char* kPlaces[] = {"Home_HomeCanvasChange:0", "Home_HomeCanvasChange:1", "Home_HomeCanvasChange:3",
+                           "Home_HomeCanvasChange:4", "Home_HomeCanvasChange:2", "Button_QuestWindowOpen"};
+  for (const char* place : kPlaces) {
+    Tap(place, 12);
+    EXPECT_EQ(japanese(), "") << "after " << place;
+  }
+  Tap("Close", 8);
+  Tap("Button_MenuOpen", 12);
+  Tap("LangChangeButton_JAP", 90);
+  EXPECT_EQ(gm->language, 0);
+  EXPECT_NE(Reachable("Button_BattleStart"), nullptr) << "and back";
+}
+
+}  // namespace
+}  // namespace cardfort::testing
+
+namespace cardfort::testing {
+namespace {
+
+// The processor time that this thread has spent, in seconds: what a frame costs, whatever else the
+// machine is doing at the same time.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+class LongLists : public HomeSceneTest {
+ protected:
+  void SetUp() override {
+    HomeSceneTest::SetUp();
+    gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+    gm->SD.finishStage = 17;
+    gm->SD.discordInvitationShown = true;
+  }
+  // The dearest of thirty frames of the screen as it stands, drawing included.
+  double DearestFrameStandingStill() {
+    double dearest = 0;
+    for (int i = 0; i < 30; ++i) {
+      double before = ThreadSeconds();
+      engine->RunFrame(engine::Engine::kFrameSeconds);
+      engine->DrawFrame();
+      dearest = std::max(dearest, ThreadSeconds() - before);
+    }
+    return dearest;
+  }
+  // Drags the list that holds the control from its bottom to its top and back, a finger's pace a frame,
+  // and answers the dearest frame's work, drawing included.
+  double DearestFrameWhileScrolling(const std::string& control) {
+    engine->DrawFrame();
+    engine::ScrollView* list = nullptr;
+    for (engine::Node* node : engine->DrawOrder())
+      if (node->Name() == control)
+        for (engine::Node* up = node->Parent(); up != nullptr && list == nullptr; up = up->Parent())
+          list = dynamic_cast<engine::ScrollView*>(up);
+    EXPECT_NE(list, nullptr) << control << " stands in a list";
+    if (list == nullptr) return 0;
+    engine::Rect box = list->CanvasRect();
+    const float x = box.x + box.w / 2, low = box.y + box.h - 10, high = box.y + 10;
+    double dearest = 0;
+    auto frame = [&] {
+      double before = ThreadSeconds();
+      engine->RunFrame(engine::Engine::kFrameSeconds);
+      engine->DrawFrame();
+      dearest = std::max(dearest, ThreadSeconds() - before);
+    };
+    for (int sweep = 0; sweep < 6; ++sweep) {
+      const float from = sweep % 2 == 0 ? low : high, to = sweep % 2 == 0 ? high : low;
+      engine->Press({x, from});
+      frame();
+      for (int step = 1; step <= 20; ++step) {
+        engine->Move({x, from + (to - from) * step / 20.0f});
+        frame();
+      }
+      engine->Release({x, to});
+      for (int rest = 0; rest < 10; ++rest) frame();
+    }
+    return dearest;
+  }
+};
+
+// A frame lasts 1/30 s; a frame whose work took longer would be dropped.
+constexpr double kFrameBudget = 1.0 / 30;
+
+TEST_F(LongLists, AFullStoneListScrollsWithoutADroppedFrame) {
+  for (int part = 0; part < 6; ++part)
+    for (int rarity = 0; rarity < 7; ++rarity)
+      for (int kind = 0; kind < 25; ++kind) gm->SD.stoneInventory[part * 1000 + rarity * 100 + kind] = 3;
+  Arrive(240);
+  Tap("Home_HomeCanvasChange:1", 12);
+  EXPECT_LT(DearestFrameWhileScrolling("StoneList_Select:0"), kFrameBudget);
+}
+
+TEST_F(LongLists, AHundredPullResultScrollsWithoutADroppedFrame) {
+  gm->SD.myJem = 100'000;
+  Arrive(240);
+  Tap("Home_HomeCanvasChange:0", 12);
+  Tap("G_HundredPullButton", 12);
+  Tap("G_PullYesButton", 40);
+  Tap("G_StartButton", 900);
+  ASSERT_NE(Reachable("G_StoneDetailOpenButton:0"), nullptr) << "the stones are listed";
+  RevealControl("G_StoneDetailOpenButton:99");
+  ASSERT_NE(Reachable("G_StoneDetailOpenButton:99"), nullptr) << "all hundred of them";
+  // The results stand over the lake of the show, whose full-screen layers cost the same whether the list
+  // moves or not; the rows out of view cost nothing, so scrolling adds no work to a frame.
+  const double still = DearestFrameStandingStill();
+  EXPECT_LT(DearestFrameWhileScrolling("G_StoneDetailOpenButton:99"), still + kFrameBudget / 4);
+}
 
 }  // namespace
 }  // namespace cardfort::testing

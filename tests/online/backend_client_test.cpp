@@ -22,8 +22,8 @@ TEST(VersionCheck, ComparesPartByPartWithAMissingPartLowest) {
 TEST(StartupPlayFabErrorTest, RetriesWhatTimeMightMend) {
   struct Case {
     ServiceError error;
-    int status;
-    bool retryable;
+    int status = 0;
+    bool retryable = false;
   };
   const Case cases[] = {
       {backend_error::kAccountBanned, 403, false}, {backend_error::kServiceUnavailable, 503, true},
@@ -66,6 +66,19 @@ TEST_F(OnlineTest, ABannedAccountIsRefusedAndMarked) {
   EXPECT_EQ(result->Code, "AccountBanned");
   EXPECT_FALSE(result->Retryable);
   EXPECT_TRUE(gm->userBan);
+}
+
+TEST_F(OnlineTest, AnAppleLinkReachesTheBackendWhichRefusesItWithoutAVerifier) {
+  gm->SD.playerIdSD = "player-a";
+  ASSERT_TRUE(Run(PF->BeginStartupLogin())->Success);
+  bool linked = false;
+  std::string report;
+  PF->LinkApple(
+      "an identity token", [&] { linked = true; }, [&](std::string text) { report = text; });
+  Frames(3);
+  EXPECT_FALSE(linked);
+  EXPECT_NE(report.find("AppleLinkNotConfigured"), std::string::npos) << report;
+  EXPECT_EQ(report.find("an identity token"), std::string::npos) << "the token stays out of reports";
 }
 
 class UnreadableLatestVersion : public OnlineTest {

@@ -12,7 +12,7 @@ local_seconds Local(int day, int hour, int minute = 0) {
 TEST(ReturnReminders, NeverFireInTheQuietHours) {
   struct Case {
     local_seconds base;
-    int days;
+    int days = 0;
     local_seconds fire;
   };
   // 2026-01-05 is a Monday.

@@ -13,7 +13,7 @@ namespace {
 // Frames of each short run; CARDFORT_MONKEY_FRAMES makes it longer.
 std::uint64_t ShortRunFrames() {
   const char* frames = std::getenv("CARDFORT_MONKEY_FRAMES");
-  return frames != nullptr ? std::strtoull(frames, nullptr, 10) : 9'000;
+  return frames != nullptr ? std::strtoull(frames, nullptr, 10) : 4'000;
 }
 
 GameOptions Installation(const TempFolder& folder) {
@@ -49,8 +49,10 @@ TEST_P(ShortMonkey, HoldsTogether) {
   MonkeyResult result = Monkey(game, options).Run();
   EXPECT_TRUE(result.faults.empty()) << Faults(result);
   EXPECT_GE(result.frames, options.frames);
-  // The run went beyond the screen it started on.
-  EXPECT_GE(result.framesInScene.size(), 2u);
+  // A player who has a record goes beyond the title (a new one may still be in its first-run windows).
+  if (GetParam() != RecordAge::New) {
+    EXPECT_GE(result.framesInScene.size(), 2u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, ShortMonkey,

@@ -31,7 +31,7 @@ class OverHttp : public ServiceTest {
   }
   int RawPost(const std::string& path, const std::string& body, httplib::Headers headers = {}) {
     httplib::Client client("127.0.0.1", server.Port());
-    auto result = client.Post(path.c_str(), headers, body, "application/json");
+    auto result = client.Post(path, headers, body, "application/json");
     return result ? result->status : -1;
   }
   // Sends raw bytes and returns the status of the answer, for requests no well-behaved client makes.

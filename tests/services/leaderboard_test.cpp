@@ -129,6 +129,19 @@ TEST_F(Leaderboard, OwnPositionsMatchASortAcrossTheWholeRange) {
   }
 }
 
+TEST_F(Leaderboard, ABulkLoadRanksAsSingleWritesWould) {
+  // Two newcomers and two known players, one of them moved to another bucket and back.
+  host_->LoadStatistic(
+      "weekKillEnemy",
+      {{"player-f", "f", 200}, {"player-b", "", 5000}, {"player-g", "g", 300}, {"player-c", "", 10}});
+  host_->LoadStatistic("weekKillEnemy", {{"player-b", "", 400}});
+  EXPECT_EQ(Names(Top(0, 10)), "b0 d1 g2 f3 a4 c5 e6 ");
+  tickets_["g"] = Login("player-g");
+  EXPECT_EQ(Names(Around("g", 1)), "g2 ");
+  EXPECT_EQ(Names(Around("c", 1)), "c5 ");
+  EXPECT_EQ(Names(Around("e", 1)), "e6 ");
+}
+
 TEST_F(Leaderboard, RefusesListsOutsideTheLimits) {
   EXPECT_EQ(Top(0, 0).error, "InvalidParams");
   EXPECT_EQ(Top(0, 101).error, "InvalidParams");

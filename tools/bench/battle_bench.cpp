@@ -157,6 +157,7 @@ BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCo
       }
       // The whole pool is made before the battle runs, as the battle makes its own.
       std::vector<Enemy*> enemies;
+      enemies.reserve(static_cast<std::size_t>(std::max(enemyCount, 0)));
       std::vector<std::size_t> kinds;
       for (std::size_t k = 0; k < gm.db.ED.size() && kinds.size() < 24; ++k)
         if (!gm.db.ED[k].prefab.name.empty()) kinds.push_back(k);
@@ -164,6 +165,7 @@ BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCo
         enemies.push_back(units.CreateEnemy(
             gm.db.ED[kinds[static_cast<std::size_t>(i) % kinds.size()]].prefab, {2000, 1000}));
       std::vector<Ballet*> shots;
+      shots.reserve(kShotPool);
       for (int i = 0; i < kShotPool; ++i) {
         auto& shot = world.Add<Ballet>(assets, ShotTemplateFor("monsterShot/00"));
         shot.position = Ballet::kParked;

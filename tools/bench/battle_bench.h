@@ -12,6 +12,6 @@ struct BattleFigures {
   double frameP99Ms = 0;     // a whole frame with its drawing
   int liveEnemies = 0, liveShots = 0;
 };
-BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemies, int frames, bool drawn);
+BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCount, int frames, bool drawn);
 
 }  // namespace cardfort::bench

@@ -70,6 +70,7 @@ double ServerWritesPerSecond(const std::filesystem::path& folder) {
   constexpr auto kRun = std::chrono::seconds(2);
   std::atomic<long> answered{0}, refused{0};
   std::vector<std::thread> devices;
+  devices.reserve(kDevices);
   const auto start = Clock::now();
   for (int device = 0; device < kDevices; ++device) {
     devices.emplace_back([&, device] {

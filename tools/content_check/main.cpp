@@ -14,10 +14,15 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   cardfort::ContentReport report;
-  cardfort::Content content = cardfort::LoadContent(dataDir, report);
-  cardfort::CheckContent(content, dataDir, report);
-  cardfort::GMConfig config;
-  cardfort::LoadGMConfig(dataDir, config, report);
+  try {
+    cardfort::Content content = cardfort::LoadContent(dataDir, report);
+    cardfort::CheckContent(content, dataDir, report);
+    cardfort::GMConfig config;
+    cardfort::LoadGMConfig(dataDir, config, report);
+  } catch (const std::exception& error) {
+    // A folder that cannot be read at all is one problem, not a crash.
+    report.Add(dataDir, "", error.what());
+  }
 
   for (const auto& issue : report.issues) {
     fmt::print("{}: {}{}{}\n", issue.file, issue.entry, issue.entry.empty() ? "" : ": ", issue.message);

@@ -42,11 +42,15 @@ run_one() {
 }
 export -f run_one
 
+walks=()
 for stop in "${stops[@]}"; do
   for locale in ja en; do
-    for size in "${sizes[@]}"; do printf '%s\t%s\t%s\n' "$stop" "$locale" "$size"; done
+    for size in "${sizes[@]}"; do walks+=("$stop"$'\t'"$locale"$'\t'"$size"); done
   done
-done | xargs -P "$jobs" -d '\n' -n 1 bash -c 'IFS=$'"'"'\t'"'"' read -r s l z <<<"$1"; run_one "$s" "$l" "$z"' _
+done
+# shellcheck disable=SC2016  # the inner shell expands them
+printf '%s\n' "${walks[@]}" |
+  xargs -P "$jobs" -d '\n' -n 1 bash -c 'IFS=$'"'"'\t'"'"' read -r s l z <<<"$1"; run_one "$s" "$l" "$z"' _
 
 cat "$out"/parts/*.clipped >"$out/clipped.txt" 2>/dev/null || : >"$out/clipped.txt"
 cat "$out"/parts/*.failed >"$out/failed.txt" 2>/dev/null || : >"$out/failed.txt"
@@ -54,6 +58,6 @@ rm -rf "$out/sheets"
 for locale in ja en; do "$here/tour-sheet" "$out" "$locale" "$out/sheets" || echo "tour: no contact sheet" >&2; done
 clipped=$(wc -l <"$out/clipped.txt")
 failed=$(wc -l <"$out/failed.txt")
-echo "tour: $(ls "$out"/*.*.*.png | wc -l) screenshots in $out, $clipped clipped texts, $failed stops not reached"
+echo "tour: $(find "$out" -maxdepth 1 -name '*.*.*.png' | wc -l) screenshots in $out, $clipped clipped texts, $failed stops not reached"
 [ -s "$out/failed.txt" ] && cat "$out/failed.txt" >&2
 [ "$clipped" -eq 0 ] && [ "$failed" -eq 0 ]

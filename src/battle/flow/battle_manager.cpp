@@ -59,7 +59,9 @@ std::string BattleManager::Lang(int n) const {
 
 void BattleManager::Start() {
   if (screen_ != nullptr) screen_->ShowPopUp(false, {}, {});
-  if (gm_.nowChapter == 2) {
+  // The tutorial is its own stage: a stage chosen while the chapter still reads 2 (a debug jump, a
+  // stale chapter) is an ordinary battle and must not borrow the record.
+  if (gm_.nowChapter == 2 && gm_.battleMode == 0 && gm_.battleStage == 0) {
     eventBool = true;
     EventStart();
     return;

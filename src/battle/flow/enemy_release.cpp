@@ -157,27 +157,27 @@ engine::Step BattleManager::EnemyBornReStart(int wave) {
 
 // The release proper: progress j grows by the speed each frame; the wave's enemies come out in
 // proportion, the rest and the wave's boss at the end.
-engine::Step BattleManager::ReleaseFrom(int w, float j, bool resumed) {
+engine::Step BattleManager::ReleaseFrom(int wave, float progress, bool resumed) {
   bool first = true;
   while (true) {
     if (!first || !resumed) {
-      if (!first) j += BattleSpeed();
+      if (!first) progress += BattleSpeed();
     }
     first = false;
-    if (j >= static_cast<float>(bornFrameMax)) break;
-    const int due = static_cast<int>(std::floor(j * static_cast<float>(bornEnemy[w]) / 300.0f));
-    for (int k = bornFinish[w]; k < due; ++k) EnemySpawn();
-    bornFinish[w] = std::max(bornFinish[w], due);
-    bornFrame[w] = static_cast<int>(std::floor(j));
-    bornFrameFraction[w] = j - static_cast<float>(bornFrame[w]);
+    if (progress >= static_cast<float>(bornFrameMax)) break;
+    const int due = static_cast<int>(std::floor(progress * static_cast<float>(bornEnemy[wave]) / 300.0f));
+    for (int k = bornFinish[wave]; k < due; ++k) EnemySpawn();
+    bornFinish[wave] = std::max(bornFinish[wave], due);
+    bornFrame[wave] = static_cast<int>(std::floor(progress));
+    bornFrameFraction[wave] = progress - static_cast<float>(bornFrame[wave]);
     co_await engine::NextFrame();
   }
-  for (int k = bornFinish[w]; k < bornEnemy[w]; ++k) EnemySpawn();
-  bornFinish[w] = bornEnemy[w];
+  for (int k = bornFinish[wave]; k < bornEnemy[wave]; ++k) EnemySpawn();
+  bornFinish[wave] = bornEnemy[wave];
   const StageBoss* boss = StageBossAt(bossSuu);
-  if (boss != nullptr && boss->bossWave == w) BossBorn();
+  if (boss != nullptr && boss->bossWave == wave) BossBorn();
   enemyBorn_ing = false;
-  bornFrame[w] = bornFrameMax;
+  bornFrame[wave] = bornFrameMax;
   co_await engine::NextFrame();
 }
 

@@ -392,13 +392,11 @@ void Ballet::OnContact(Collider& other) {
     return;
   }
   std::int64_t dealt = 0;
-  if (!subMonBool) {
-    dealt = enemy->EnemyDamageRcv(power, badType, badValue, attributeType);
-  } else if (num == 5) {
+  if (subMonBool && num == 5) {
     dealt = enemy->EnemyDamageRcv_Critical(power, badType, badValue, attributeType);
-  } else if (num >= 7 && num <= 10) {
+  } else if (subMonBool && num >= 7 && num <= 10) {
     dealt = enemy->EnemyDamageRcv_Element(power, badType, badValue, attributeType, false);
-  } else if (num != 12) {
+  } else if (!subMonBool || num != 12) {
     dealt = enemy->EnemyDamageRcv(power, badType, badValue, attributeType);
   }
   AddDamage(dealt);

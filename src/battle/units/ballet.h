@@ -68,25 +68,25 @@ class Ballet : public engine::Node {
 
   void BalletInit();
   // Launches, one per owner kind.
-  void Ballet_00_F(std::int64_t power, engine::Vec2 position, engine::Vec2 vector, float angle);
-  void Ballet_02_F(std::int64_t power, engine::Vec2 position, engine::Vec2 vector, float angle, float mag);
-  void Ballet_03_M(std::int64_t power, engine::Vec2 position, float radius);
-  void Ballet_05_F(std::int64_t power, engine::Vec2 position);
-  void Ballet_06S_M(engine::Vec2 position);
-  void Ballet_07_M(std::int64_t power, engine::Vec2 position, engine::Vec2 vector, float angle);
-  void Ballet_10_M(std::int64_t power, engine::Vec2 position, engine::Vec2 vector);
-  void Ballet_11_F(std::int64_t power, engine::Vec2 position, engine::Vec2 vector);
-  void Ballet_SubMon(std::int64_t power, int badType, float badValue, engine::Vec2 position,
-                     engine::Vec2 vector, float angle);
-  void Ballet_SubMon_11_Beam(std::int64_t power, engine::Vec2 position, engine::Vec2 vector);
+  void Ballet_00_F(std::int64_t power, engine::Vec2 at, engine::Vec2 vector, float angle);
+  void Ballet_02_F(std::int64_t power, engine::Vec2 at, engine::Vec2 vector, float angle, float mag);
+  void Ballet_03_M(std::int64_t power, engine::Vec2 at, float radius);
+  void Ballet_05_F(std::int64_t power, engine::Vec2 at);
+  void Ballet_06S_M(engine::Vec2 at);
+  void Ballet_07_M(std::int64_t power, engine::Vec2 at, engine::Vec2 vector, float angle);
+  void Ballet_10_M(std::int64_t power, engine::Vec2 at, engine::Vec2 vector);
+  void Ballet_11_F(std::int64_t power, engine::Vec2 at, engine::Vec2 vector);
+  void Ballet_SubMon(std::int64_t power, int badType, float badValue, engine::Vec2 at, engine::Vec2 vector,
+                     float angle);
+  void Ballet_SubMon_11_Beam(std::int64_t power, engine::Vec2 at, engine::Vec2 vector);
 
   static engine::Vec2 RotateDirection(engine::Vec2 vector, float angleInDegrees);
   void AdjustDirection(float angle);
 
   // Arming with blasts and sizes.
-  void BombOBJSet(int bombNum);
+  void BombOBJSet(int blast);
   void BombOBJSet();
-  void BombOBJChange(int bombNum);
+  void BombOBJChange(int blast);
   void BombObjSizeSet(float size);
   void BalletSizeSet(float size);
 

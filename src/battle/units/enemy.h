@@ -48,7 +48,7 @@ class Enemy : public engine::Node {
   static constexpr float kHoldTargetBelow = -4.3f;
 
   // `num` is the enemy kind (index of the enemy records).
-  Enemy(engine::Assets& assets, int num, const EnemyTemplate& look);
+  Enemy(engine::Assets& assets, int kind, const EnemyTemplate& look);
   ~Enemy() override;
 
   // Template values.

@@ -49,11 +49,11 @@ class M_Bomb : public engine::Node {
   std::uint32_t enemyLayer;
   std::vector<Enemy*> targets_collider;
 
-  void BombInit(int monNum);
+  void BombInit(int kind);
   void BombObjSizeSet(float size);
   void FindCircleAll(engine::Vec2 centre, float radius);
-  void BombStart(engine::Vec2 position);
-  void BombStart_Sub(engine::Vec2 position);
+  void BombStart(engine::Vec2 at);
+  void BombStart_Sub(engine::Vec2 at);
   void AttackSoundPlayCheck(int number);
   void AttackSoundPlayCheck_Sub(int number);
 

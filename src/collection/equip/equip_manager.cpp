@@ -30,6 +30,7 @@ std::vector<int>* EquipManager::equipStoneBOX() const {
 std::vector<int> EquipManager::PartSlots(int part) const {
   const std::vector<int>& preset = *equipStoneBOX();
   std::vector<int> slots;
+  slots.reserve(equip::kSlotsPerPart);
   for (int i = 0; i < equip::kSlotsPerPart; ++i) slots.push_back(preset[equip::SlotIndex(part, i)]);
   return slots;
 }

@@ -41,7 +41,7 @@ struct EquipCheck {
     Replace,        // a slot holds the same kind, or a monster stone of the same range: confirm
     FreeSlot,       // the first empty slot takes it at once
     ChooseSlot,     // all five are full: the player chooses
-  } outcome;
+  } outcome = AlreadyInPart;
   int slot = -1;
 };
 // `slots`: the part's five slot ids.

@@ -18,7 +18,8 @@ constexpr int kColumns = 5;
 
 // A blocker over part of the screen, with an optional note on it.
 engine::Blocker& AddBlock(engine::Node& parent, Vec2 size, Vec2 position, const std::string& note) {
-  auto& block = parent.Add<engine::Blocker>(engine::Color::Hex(0x1c1430, 0.78f));
+  // A block with a note hides what it covers, so that the note never stands over other words.
+  auto& block = parent.Add<engine::Blocker>(engine::Color::Hex(0x1c1430, note.empty() ? 0.78f : 0.96f));
   block.size = size;
   block.anchor = kTop;
   block.position = position;

@@ -28,9 +28,12 @@ void GachaManager::BuildResults() {
   resultWindow_->pivot = {0, 0};
   resultWindow_->size = engine_.CanvasSize();
   resultWindow_->order = 50;
-  ui::AddLabel(*resultWindow_, T(CollectionText::Results), widgets::TextOf(34, palette::kGold), {300, 50},
-               {270, 150}, {0, 0});
-  legacyResultRoot_ = &resultWindow_->Add<engine::Node>("legacyResultRoot");
+  // The results stand on the show's 540 × 960, centred, while the dim covers the whole screen.
+  engine::Node& frame = resultWindow_->Add<engine::Node>("Frame");
+  frame.size = {540, 960};
+  ui::AddLabel(frame, T(CollectionText::Results), widgets::TextOf(34, palette::kGold), {300, 50}, {270, 150},
+               {0, 0});
+  legacyResultRoot_ = &frame.Add<engine::Node>("legacyResultRoot");
   legacyResultRoot_->anchor = {0, 0};
   for (int i = 0; i < kFixedTiles; ++i) {
     auto& tile = legacyResultRoot_->Add<widgets::StoneTile>(
@@ -41,7 +44,7 @@ void GachaManager::BuildResults() {
     tile.onClick = [this, pull] { StoneDetailOpenButton(pull); };
     resultStones_[i] = &tile;
   }
-  scrollResultWindow_ = &ui::AddScroll(*resultWindow_, {480, 560}, {270, 200}, {0, 0});
+  scrollResultWindow_ = &ui::AddScroll(frame, {480, 560}, {270, 200}, {0, 0});
   scrollResultWindow_->pivot = {0.5f, 0};
 
   struct Again {
@@ -55,9 +58,9 @@ void GachaManager::BuildResults() {
                           {"G_ThirtyPullButton", CollectionText::Pull30, ButtonKind::Gold},
                           {"G_HundredPullButton", CollectionText::Pull100, ButtonKind::Gold}};
   for (int i = 0; i < 5; ++i) {
-    auto& button = ui::AddButton(engine_, *resultWindow_, kAgain[i].name,
-                                 T(CollectionText::PullAgain) + " " + T(kAgain[i].text), kAgain[i].kind,
-                                 {240, 64}, {160, 830}, {0, 0}, 20);
+    auto& button =
+        ui::AddButton(engine_, frame, kAgain[i].name, T(CollectionText::PullAgain) + " " + T(kAgain[i].text),
+                      kAgain[i].kind, {240, 64}, {160, 830}, {0, 0}, 20);
     gachaButtonBOX_[i] = &button;
   }
   gachaButtonBOX_[0]->onClick = [this] { G_OnePullButton(); };
@@ -65,8 +68,8 @@ void GachaManager::BuildResults() {
   gachaButtonBOX_[2]->onClick = [this] { G_FreePullButton(); };
   gachaButtonBOX_[3]->onClick = [this] { G_ThirtyPullButton(); };
   gachaButtonBOX_[4]->onClick = [this] { G_HundredPullButton(); };
-  auto& close = ui::AddButton(engine_, *resultWindow_, "G_CloseButton", T(CollectionText::Close),
-                              ButtonKind::Violet, {160, 64}, {400, 830}, {0, 0}, 20);
+  auto& close = ui::AddButton(engine_, frame, "G_CloseButton", T(CollectionText::Close), ButtonKind::Violet,
+                              {160, 64}, {400, 830}, {0, 0}, 20);
   close.onClick = [this] { G_CloseButton(); };
 
   stoneDetailWindow_ =

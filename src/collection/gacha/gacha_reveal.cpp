@@ -17,9 +17,9 @@ namespace palette = widgets::palette;
 
 constexpr int kGearStones = 20;
 constexpr int kSingleSlots = 10;  // a single pull lands on one of the first ten
-constexpr Vec2 kLake{270, 560};   // canvas point of the lake's centre
+constexpr Vec2 kLake{270, 560};   // the lake's centre on the stage
 constexpr Vec2 kLakeSize{400, 150};
-constexpr Vec2 kParked{500, 1000};
+constexpr Vec2 kParked{500, 2400};  // below the stage on any shape of screen
 // Frames each piece of the lake's show lasts.
 constexpr int kOpeningFrames = 24;
 constexpr int kBounceFrames = 12;
@@ -56,10 +56,14 @@ void GachaManager::BuildReveal() {
   gachaWindow_->pivot = {0, 0};
   gachaWindow_->size = engine_.CanvasSize();
   gachaWindow_->order = 300;
-  engine::Node& w = *gachaWindow_;
+  // The show is laid out on a stage of the canvas's own 540 × 960, centred: the painted shore, the water
+  // that fills it and every figure over it keep their places together on any shape of screen, and what a
+  // screen shows beyond the stage is the night of the window.
+  engine::Node& w = gachaWindow_->Add<engine::Node>("Stage");
+  w.size = {540, 960};
   if (engine_.GetAssets().HasPicture("bg/gacha-lake")) {
     auto& bg = w.Add<engine::Image>(engine_.GetAssets(), "bg/gacha-lake");
-    bg.size = engine_.CanvasSize();
+    bg.size = w.size;
     bg.anchor = {0, 0};
     bg.pivot = {0, 0};
   } else {
@@ -85,7 +89,7 @@ void GachaManager::BuildReveal() {
   // The painted water covers the whole screen with the lake where the painted shore leaves it: pinned
   // at the lake's centre, it swells and takes its colour there.
   water_ = &lake_->Add<engine::Image>(engine_.GetAssets(), "bg/gacha-water", "Water");
-  water_->size = engine_.CanvasSize();
+  water_->size = w.size;
   water_->pivot = {kLake.x / 540, kLake.y / 960};
   water_->tint = Water(0);
   waterShine_ = &Disc(engine_, *lake_, engine::Color{1, 1, 1, 0.18f},

@@ -55,10 +55,10 @@ void GachaManager::BuildView() {
   for (int r = 0; r < 7; ++r) {
     Vec2 at{-198 + r * 66.0f, 196};
     auto& chip =
-        ui::AddPanel(engine_, area, engine::Color::Hex(0x241a3a), {62, 50}, at + Vec2{0, 6}, kTop, 10);
-    ui::AddLabel(chip, widgets::RarityMark(r), widgets::TextOf(16, widgets::RarityColor(r)), {56, 20},
+        ui::AddPanel(engine_, area, engine::Color::Hex(0x241a3a), {62, 56}, at + Vec2{0, 4}, kTop, 10);
+    ui::AddLabel(chip, widgets::RarityMark(r), widgets::TextOf(16, widgets::RarityColor(r)), {56, 28},
                  {0, -12});
-    chanceTexts_[r] = &ui::AddLabel(chip, "", widgets::TextOf(14), {60, 20}, {0, 10});
+    chanceTexts_[r] = &ui::AddLabel(chip, "", widgets::TextOf(14), {60, 26}, {0, 13});
   }
   auto& odds = ui::AddButton(engine_, area, "G_I_InfoOpenButton", T(CollectionText::Odds), ButtonKind::Violet,
                              {120, 44}, {170, 262}, kTop, 17);

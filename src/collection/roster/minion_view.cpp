@@ -90,7 +90,7 @@ void MinionManager::BuildView() {
     partyBlockObjBOX[k] = &cover;
   }
   partyHint_ = &ui::AddLabel(strip, T(CollectionText::PartyChangeHint), widgets::TextOf(14, palette::kIce),
-                             {112, 84}, {95, 0});
+                             {112, 100}, {95, 0});
   partyChangeButton_ = &ui::AddButton(engine_, strip, "Button_PartyChangeOn", T(CollectionText::PartyChange),
                                       ButtonKind::Violet, {100, 56}, {199, 0}, {0.5f, 0.5f}, 18);
   partyChangeButton_->onClick = [this] { Button_PartyChangeOn(); };

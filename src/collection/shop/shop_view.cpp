@@ -98,11 +98,12 @@ void ShopManager::BuildLegendStrip(engine::Node& page) {
     look.rarity = r;
     look.part = r - 4;
     tile.Show(look);
-    auto rareStyle = widgets::TextOf(15, widgets::RarityColor(r));
+    // Beside the tile: "オーパーツ" is the longest name, and must clear the tile's frame.
+    auto rareStyle = widgets::TextOf(14, widgets::RarityColor(r));
     rareStyle.wrap = false;
-    ui::AddLabel(buy, gm_.ReturnRareNameSTR(r), rareStyle, {72, 22}, {20, -12});
+    ui::AddLabel(buy, gm_.ReturnRareNameSTR(r), rareStyle, {76, 26}, {20, -12});
     ui::AddIcon(engine_, buy, ui::Icon::Piece, 18, {6, 13});
-    ui::AddLabel(buy, fmt::format("× {}", shop::RareStoneCost(r)), widgets::TextOf(16), {50, 22}, {36, 13});
+    ui::AddLabel(buy, fmt::format("× {}", shop::RareStoneCost(r)), widgets::TextOf(16), {54, 28}, {36, 14});
   }
   auto& chosen = ui::AddButton(engine_, strip, "Button_LegendPieceMonOpen", T(CollectionText::FixedStones),
                                ButtonKind::Gold, {116, 62}, {182, 32}, kCentre, 16);

@@ -44,7 +44,7 @@ void RadixSortBy(std::vector<T>& items, std::vector<T>& scratch, Key key) {
   std::uint64_t differing = 0;
   const std::uint64_t first = key(items.front());
   for (const T& item : items) differing |= key(item) ^ first;
-  std::array<std::uint32_t, kBuckets> counts;
+  std::array<std::uint32_t, kBuckets> counts{};
   scratch.resize(items.size());
   for (int shift = 0; shift < 64; shift += kBits) {
     if (((differing >> shift) & (kBuckets - 1)) == 0) continue;
@@ -124,7 +124,7 @@ BodyId PhysicsWorld::Add(const BodyDesc& desc) {
   indexOf_[body.id] = static_cast<std::uint32_t>(bodies_.size());
   strays_.push_back(indexOf_[body.id]);
   layers_[body.layer].push_back(indexOf_[body.id]);
-  bodies_.push_back(std::move(body));
+  bodies_.push_back(body);
   return bodies_.back().id;
 }
 

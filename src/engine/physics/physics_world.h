@@ -27,25 +27,25 @@ class PhysicsWorld {
 
   // Throws std::invalid_argument for a layer outside 0 to 31 or a negative or non-finite size.
   BodyId Add(const BodyDesc& desc);
-  void Remove(BodyId body);
+  void Remove(BodyId id);
   bool Contains(BodyId body) const;
 
   // Places the body at once, without sweeping the way from its old place. The scale multiplies the shape's
   // size and offset (a circle takes the larger of the two factors); a negative factor mirrors the offset.
-  void SetPose(BodyId body, glm::vec2 position, float angleRadians, glm::vec2 scale);
-  glm::vec2 Position(BodyId body) const;
-  void SetVelocity(BodyId body, glm::vec2 velocity);
-  glm::vec2 Velocity(BodyId body) const;
+  void SetPose(BodyId id, glm::vec2 position, float angleRadians, glm::vec2 scale);
+  glm::vec2 Position(BodyId id) const;
+  void SetVelocity(BodyId id, glm::vec2 velocity);
+  glm::vec2 Velocity(BodyId id) const;
 
   // A disabled body still moves by its velocity but is neither found nor touched. It forgets what it
   // touched, so enabling it again reports every body it then touches, even within the same frame.
-  void SetEnabled(BodyId body, bool enabled);
-  bool Enabled(BodyId body) const;
-  void SetLayer(BodyId body, int layer);
-  void SetShape(BodyId body, const BodyShape& shape);
+  void SetEnabled(BodyId id, bool enabled);
+  bool Enabled(BodyId id) const;
+  void SetLayer(BodyId id, int layer);
+  void SetShape(BodyId id, const BodyShape& shape);
   // Whether bodies of the two layers report each other; all layers do at first. Queries ignore this.
   void SetLayerCollision(int a, int b, bool collide);
-  std::uint64_t User(BodyId body) const;
+  std::uint64_t User(BodyId id) const;
 
   // Moves every body by velocity × dt and appends each contact that starts during the step, ordered by
   // the moment it starts, then by a, then by b. A contact is reported once when it starts and again only

@@ -148,7 +148,7 @@ std::function<Response(const Request&)> MakeHttpHandler(const std::string& addre
     httplib::Headers headers;
     if (!request.ticket.empty()) headers.emplace("Authorization", "Bearer " + request.ticket);
     std::string path = std::string(kWirePrefix) + request.service + "/" + request.operation;
-    auto result = client->Post(path.c_str(), headers, request.body.dump(), "application/json");
+    auto result = client->Post(path, headers, request.body.dump(), "application/json");
     if (!result) {
       return result.error() == httplib::Error::Read ? TimeoutResponse(request.service)
                                                     : NoConnectionResponse(request.service);

@@ -183,6 +183,8 @@ void BackendService::LoadStatistic(const std::string& name,
   SQLite::Statement find(context_.db, "SELECT id FROM players WHERE custom_id = ?");
   SQLite::Statement insert(
       context_.db, "INSERT INTO players(custom_id, backend_id, display_name, created_at) VALUES(?, ?, ?, ?)");
+  std::vector<PlayerValue> values;
+  values.reserve(rows.size());
   for (const auto& row : rows) {
     find.bind(1, row.customId);
     std::int64_t player = 0;
@@ -198,8 +200,9 @@ void BackendService::LoadStatistic(const std::string& name,
       player = context_.db.getLastInsertRowid();
     }
     find.reset();
-    WriteStatistic(context_.db, statistic, version, player, row.value);
+    values.push_back({player, row.value});
   }
+  WriteStatistics(context_.db, statistic, version, values);
   transaction.commit();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
 
 #include <SQLiteCpp/Statement.h>
 
@@ -162,6 +163,47 @@ void WriteStatistic(SQLite::Database& db, const Statistic& statistic, std::int64
   if (had && BucketOf(before).key == BucketOf(value).key) return;
   if (had) CountInBucket(db, statistic, version, before, -1);
   CountInBucket(db, statistic, version, value, +1);
+}
+
+void WriteStatistics(SQLite::Database& db, const Statistic& statistic, std::int64_t version,
+                     const std::vector<PlayerValue>& values) {
+  SQLite::Statement old(
+      db, "SELECT value FROM statistic_values WHERE statistic = ? AND version = ? AND player = ?");
+  SQLite::Statement upsert(
+      db,
+      "INSERT INTO statistic_values(statistic, version, player, value) VALUES(?, ?, ?, ?) "
+      "ON CONFLICT(statistic, version, player) DO UPDATE SET value = excluded.value");
+  std::map<std::int64_t, std::int64_t> moved;  // bucket key -> change of its count
+  for (const PlayerValue& row : values) {
+    old.bind(1, statistic.id);
+    old.bind(2, version);
+    old.bind(3, row.player);
+    const bool had = old.executeStep();
+    const std::int64_t before = had ? old.getColumn(0).getInt64() : 0;
+    old.reset();
+    if (had && before == row.value) continue;
+    upsert.bind(1, statistic.id);
+    upsert.bind(2, version);
+    upsert.bind(3, row.player);
+    upsert.bind(4, row.value);
+    upsert.exec();
+    upsert.reset();
+    if (had) --moved[BucketOf(before).key];
+    ++moved[BucketOf(row.value).key];
+  }
+  SQLite::Statement count(
+      db,
+      "INSERT INTO statistic_buckets(statistic, version, bucket, players) VALUES(?1, ?2, ?3, ?4) "
+      "ON CONFLICT(statistic, version, bucket) DO UPDATE SET players = players + ?4");
+  for (const auto& [key, change] : moved) {
+    if (change == 0) continue;
+    count.bind(1, statistic.id);
+    count.bind(2, version);
+    count.bind(3, key);
+    count.bind(4, change);
+    count.exec();
+    count.reset();
+  }
 }
 
 std::vector<LeaderboardEntry> TopList(SQLite::Database& db, const Statistic& statistic, std::int64_t version,

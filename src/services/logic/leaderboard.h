@@ -33,6 +33,15 @@ std::int64_t CurrentVersion(const Statistic& statistic, UtcTime now);
 void WriteStatistic(SQLite::Database& db, const Statistic& statistic, std::int64_t version,
                     std::int64_t player, std::int64_t value);
 
+// The same for many players at once, with the statements prepared once and the bucket counts moved
+// together at the end; for filling a large leaderboard inside one transaction.
+struct PlayerValue {
+  std::int64_t player = 0;
+  std::int64_t value = 0;
+};
+void WriteStatistics(SQLite::Database& db, const Statistic& statistic, std::int64_t version,
+                     const std::vector<PlayerValue>& values);
+
 std::vector<LeaderboardEntry> TopList(SQLite::Database& db, const Statistic& statistic, std::int64_t version,
                                       std::int64_t start, std::int64_t count);
 // Up to `count` entries with the player's own in the middle (or as near to it as the ends allow);

@@ -218,6 +218,19 @@ TEST_F(BattleTest, LeavingTheTutorialByAnyWayGivesTheRecordBack) {
   EXPECT_TRUE(gm->SDLoadFin);
 }
 
+TEST_F(BattleTest, OnlyTheTutorialStageIsTheTutorialBattle) {
+  gm->SD.monLevelBOX_SD[0] = 25;
+  gm->nowChapter = 2;  // left so by a jump, or by a chapter not moved on
+  for (auto [mode, stage] : {std::pair{0, 3}, std::pair{1, 0}}) {
+    SCOPED_TRACE(mode == 0 ? "a normal stage" : "an event stage");
+    Begin(mode, stage);
+    Frames(2);
+    EXPECT_FALSE(battle->eventBool);
+    EXPECT_EQ(gm->SD.monLevelBOX_SD[0], 25) << "the record is the player's own";
+    engine_.reset();
+  }
+}
+
 TEST_F(BattleTest, ABoardWithEmptyDecksIsSkippedAndTheBattleGoesOn) {
   Begin(0, 6);
   for (int i = 0; i < 30 * 20 && !battle->started; ++i) Frames(1);

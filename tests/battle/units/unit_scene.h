@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -144,7 +145,7 @@ class UnitScene : public ::testing::Test {
   // Runs the battle for `seconds` of game time at a time scale.
   void Play(double seconds, double timeScale = 1) {
     h.engine.SetTimeScale(timeScale);
-    const int frames = static_cast<int>(seconds / (engine::Engine::kFrameSeconds * timeScale) + 0.5);
+    const int frames = static_cast<int>(std::lround(seconds / (engine::Engine::kFrameSeconds * timeScale)));
     h.Frames(std::max(frames, 1));
   }
 

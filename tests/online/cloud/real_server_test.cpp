@@ -1,8 +1,8 @@
 // Two installations of the game hand a save over through the real server program, on loopback.
-#include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <gtest/gtest.h>
 

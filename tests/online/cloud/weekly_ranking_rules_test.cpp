@@ -42,11 +42,11 @@ TEST(WeeklyRankingRules, TheWeeksKillsGoUpOnlyWhenTheyArePlausibleAndCurrent) {
   const UtcTime wednesday = At("2026-01-07T10:00:00Z");
   const char* thisWeek = "2026-01-12T00:00:00.0000000Z";
   struct Case {
-    const char* what;
+    const char* what = nullptr;
     UtcTime now;
-    const char* weekEnd;
-    std::int64_t kills, battles;
-    bool upload;
+    const char* weekEnd = nullptr;
+    std::int64_t kills = 0, battles = 0;
+    bool upload = false;
   };
   const Case cases[] = {
       {"no kills", wednesday, thisWeek, 0, 3, false},

@@ -18,8 +18,8 @@ CampaignResult PlayFirstDay(std::uint64_t seed, bool upgrade, TempFolder& folder
   options.upgrade = upgrade;
   options.days = 1;
   options.lastStage = 10;
-  // Enough for ten stages with a few defeats, and short enough for every build.
-  options.battlesPerDay = 14;
+  // Ten stages, their stars for the second group, and a few defeats.
+  options.battlesPerDay = 24;
   game.time = options.startTime;
   playtest::Driver driver(game);
   Player player(driver);
@@ -39,9 +39,7 @@ int TriesToWin(const CampaignResult& result, int stage) {
   return 0;
 }
 
-// Off until the early stages are eased enough for it: the army cannot yet hold stage 2 on day one.
-// Run it with --gtest_also_run_disabled_tests.
-TEST(FirstDay, DISABLED_AnUpgradingPlayerWinsTheFirstStagesQuicklyAndReachesStageTen) {
+TEST(FirstDay, AnUpgradingPlayerWinsTheFirstStagesQuicklyAndReachesStageTen) {
   TempFolder folder;
   CampaignResult result = PlayFirstDay(1, true, folder);
   for (int stage = 1; stage <= 5; ++stage) {

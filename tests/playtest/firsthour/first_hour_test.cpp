@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "battle/flow/battle_manager.h"
 #include "core/gm.h"
 #include "engine/engine.h"
 #include "support/temp_folder.h"
@@ -15,6 +21,10 @@ namespace {
 constexpr int kLastTutorialChapter = 13;
 // The chapter that closes the first normal battle; the home tutorials follow it.
 constexpr int kFirstVictoryChapter = 9;
+// The tutorial battle lends its own team of three: levels 11, 10 and 10 of these kinds. No save file
+// may ever hold them.
+constexpr int kLentTeam[] = {0, 3, 6};
+constexpr int kLentLevel = 10;
 
 GameOptions NewInstallation(const TempFolder& folder) {
   GameOptions options;
@@ -40,6 +50,22 @@ void TakePicturesBeforeTaps(TutorialPlayer& player) {
   };
 }
 
+// Killed with no quit at all, the game starts anew on its save file: the record that it reads from
+// there, before the title goes on.
+const SaveData& KillAndReadTheFile(TutorialPlayer& player) {
+  player.Kill();
+  player.gm().DataLoad();
+  return player.gm().SD;
+}
+
+// What the save file holds in the first hour comes from the player's own record: no monster stands
+// at the tutorial team's level, and the record is one the game can go on from.
+void ExpectThePlayersOwnRecord(const SaveData& sd) {
+  for (int kind : kLentTeam) EXPECT_LT(sd.monLevelBOX_SD[kind], kLentLevel) << "monster " << kind;
+  EXPECT_GE(sd.finishChapter, 0);
+  EXPECT_LE(sd.finishChapter, kLastTutorialChapter);
+}
+
 // Up to the first home tutorial: the first-run windows, the prologue, the tutorial battle with its
 // pop-ups and card boards, two chapters of story and the first normal battle.
 TEST(FirstHour, ANewInstallationPlaysByTapsToTheFirstHomeTutorial) {
@@ -57,14 +83,129 @@ TEST(FirstHour, ANewInstallationPlaysByTapsToTheFirstHomeTutorial) {
         fmt::format("shot {}/home-tutorial-ch{:02}.png", shots, player.FinishedChapter()));
 }
 
-// Off until the monster and equipment screens frame the steps that the home tutorials teach (the
-// roster's entry and level-up button, the stone list, the part card, the merge): today only the tabs
-// are framed, and the player is left on the roster with nothing pointed at.
-TEST(FirstHour, DISABLED_ANewInstallationPlaysByTapsToTheEndOfTheTutorials) {
+// On through the four home tutorials, each between two battles: a monster's level-up, a stone
+// equipped, the Rod levelled up and a merge, each found only by the frames that the tutorial shows,
+// and each time back to the battle by the frames that follow it.
+TEST(FirstHour, ANewInstallationPlaysByTapsToTheEndOfTheTutorials) {
   TempFolder folder;
   TutorialPlayer player(NewInstallation(folder), "Mirel");
   TakePicturesBeforeTaps(player);
   EXPECT_TRUE(player.PlayToChapter(kLastTutorialChapter)) << player.TrailText();
+}
+
+// Each home tutorial in turn, from the home arrival that makes it due (the stages between them taken
+// as cleared): following only its frames, the player does the taught action, and is then framed back
+// to the battle, except after the party, which is taught on the way to no battle. Killed once on the
+// way, after its first step, the tutorial is due again and leads to its end all the same.
+TEST(FirstHour, EachHomeTutorialLeadsItsStepsByItsFrames) {
+  struct Tutorial {
+    int chapter;
+    int clearedStage;  // the stage count that makes it due
+    bool framedToBattle;
+  };
+  const Tutorial tutorials[] = {{10, 1, true}, {11, 2, true}, {12, 3, true}, {13, 4, true}, {18, 10, false}};
+  const std::set<std::string> battleFrames = {"Home_HomeCanvasChange:2", "Button_BattleStart"};
+
+  TempFolder folder;
+  TutorialPlayer player(NewInstallation(folder), "Mirel");
+  TakePicturesBeforeTaps(player);
+  ASSERT_TRUE(player.PlayToChapter(kFirstVictoryChapter)) << player.TrailText();
+  for (const Tutorial& t : tutorials) {
+    SCOPED_TRACE(fmt::format("chapter {}", t.chapter));
+    SaveData& sd = player.gm().SD;
+    sd.finishChapter = std::max(sd.finishChapter, t.chapter - 1);
+    sd.finishStage = std::max(sd.finishStage, t.clearedStage);
+    player.gm().DataSave();
+    player.Kill();
+    // The window's close and the first framed step, then a kill.
+    ASSERT_TRUE(player.PlayUntil([&] { return !player.FramedControls().empty(); }, 3000))
+        << player.TrailText();
+    for (int taps = 0; taps < 2; ++taps) ASSERT_TRUE(player.Act()) << player.TrailText();
+    EXPECT_EQ(KillAndReadTheFile(player).finishChapter, t.chapter - 1) << "the tutorial is due again";
+    ASSERT_TRUE(player.PlayUntil([&] { return player.FinishedChapter() >= t.chapter; }, 6000))
+        << player.TrailText();
+    player.Execute("wait 3");
+    std::vector<std::string> framed = player.FramedControls();
+    if (!t.framedToBattle) {
+      EXPECT_TRUE(framed.empty());
+      continue;
+    }
+    EXPECT_FALSE(framed.empty());
+    for (const std::string& control : framed) EXPECT_TRUE(battleFrames.count(control)) << control;
+    EXPECT_TRUE(player.PlayUntil([&] { return player.Scene() == "BattleScene"; }, 1200))
+        << player.TrailText();
+  }
+}
+
+// Killed with no quit at all, once in every chapter (the moment the chapter is reached: in the
+// middle of the tutorial battle, on a cutscene, on a result screen, with a tutorial window open),
+// the game comes back where its save file left it, and taps alone still lead on to the first home
+// tutorial and through it. Kills inside the later tutorials are the next test's.
+TEST(FirstHour, KilledOnceInEveryChapterTheFirstHourStillLeadsOn) {
+  TempFolder folder;
+  TutorialPlayer player(NewInstallation(folder), "Mirel");
+  std::set<int> killedIn;
+  while (player.FinishedChapter() <= kFirstVictoryChapter) {
+    const int chapter = player.FinishedChapter();
+    if (chapter > 0 && killedIn.insert(chapter).second) {
+      SCOPED_TRACE(fmt::format("killed in chapter {}", chapter));
+      const SaveData& file = KillAndReadTheFile(player);
+      ExpectThePlayersOwnRecord(file);
+      EXPECT_LE(file.finishChapter, chapter) << "a kill never moves the story on";
+    }
+    ASSERT_TRUE(player.PlayUntil([&] { return player.FinishedChapter() != chapter; }, 30000))
+        << "after the kill in chapter " << chapter << "\n"
+        << player.TrailText();
+  }
+  EXPECT_GE(killedIn.size(), static_cast<std::size_t>(kFirstVictoryChapter));
+}
+
+// The tutorial battle lost (every revive spent) or skipped from its menu: the player's own record
+// comes back, and the way on to the first victory is still there by taps.
+TEST(FirstHour, ALostOrSkippedTutorialBattleLeavesTheWayOn) {
+  struct Ending {
+    const char* name;
+    std::function<void(TutorialPlayer&)> end;
+  };
+  const Ending endings[] = {
+      {"lost",
+       [](TutorialPlayer& player) {
+         // The lord falls each time he stands again, until no revive is left and the way home is taken.
+         BattleManager* battle = BattleManager::ins;
+         player.PlayUntil(
+             [&] {
+               if (BattleManager::ins != battle) return true;
+               if (!battle->gameOverBool) battle->GameOver();
+               return false;
+             },
+             3000);
+       }},
+      {"skipped",
+       [](TutorialPlayer& player) {
+         EXPECT_TRUE(player.Execute("tap Menu_OpenButton")["ok"]);
+         player.Execute("wait 10");
+         EXPECT_TRUE(player.Execute("tap Menu_SkipButton")["ok"]);
+       }},
+  };
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    TempFolder folder;
+    TutorialPlayer player(NewInstallation(folder), "Mirel");
+    ASSERT_TRUE(player.PlayUntil(
+        [&] {
+          BattleManager* battle = BattleManager::ins;
+          return player.Scene() == "BattleScene" && battle != nullptr && battle->eventBool && battle->started;
+        },
+        20000))
+        << player.TrailText();
+    ending.end(player);
+    // What a kill now finds in the file, and where the taps lead from there.
+    ExpectThePlayersOwnRecord(KillAndReadTheFile(player));
+    EXPECT_TRUE(player.PlayToChapter(kFirstVictoryChapter)) << player.TrailText();
+    const SaveData& file = KillAndReadTheFile(player);
+    ExpectThePlayersOwnRecord(file);
+    EXPECT_EQ(file.finishChapter, kFirstVictoryChapter);
+  }
 }
 
 }  // namespace

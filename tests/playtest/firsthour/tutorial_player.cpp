@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "battle/flow/battle_manager.h"
@@ -19,8 +21,8 @@ using nlohmann::json;
 constexpr std::string_view kFramePrefix = "tutorialFrameBOX:";
 
 // What each screen asks of a new player, most urgent first: a tutorial pop-up before the card board
-// under it, the confirmation of a skip before the skip button, a lost battle's gold revive before
-// the way home.
+// under it, the confirmation of a skip before the skip button, a lost battle's gold revive (while one
+// is left) before the way home.
 const char* const kAsked[] = {
     "eventPopRestart",
     "B_SelectCardButton:0",
@@ -35,6 +37,8 @@ const char* const kAsked[] = {
     "NameOK",
     "TapStartButton",
     "Close",
+    // Last: at home with nothing framed, the header's goal names the next stage to clear.
+    "Button_BattleStart",
 };
 
 bool Shown(const engine::Node& node) {
@@ -63,8 +67,15 @@ std::string TutorialPlayer::Scene() { return driver_->game().Engine().Scenes().C
 
 json TutorialPlayer::Execute(const std::string& command) {
   json answer = driver_->Execute(command);
-  if (!answer["ok"]) trail_.push_back(command + " failed: " + answer.value("error", ""));
+  if (!answer["ok"]) Note(command + " failed: " + answer.value("error", ""));
   return answer;
+}
+
+// CARDFORT_TRAIL=1 prints the trail as it grows, to follow a long play.
+void TutorialPlayer::Note(std::string line) {
+  static const bool live = std::getenv("CARDFORT_TRAIL") != nullptr;
+  if (live) fmt::print(stderr, "{}\n", line);
+  trail_.push_back(std::move(line));
 }
 
 // Frames by index; the control a frame teaches is the nearest control above it.
@@ -106,6 +117,10 @@ std::optional<std::string> TutorialPlayer::Pointed() {
   for (const char* asked : kAsked) {
     // The name is typed once; then its window's OK is what is asked.
     if (asked == std::string_view("firstInputField") && typedName_) continue;
+    // The revive button reads 0 left once every revive is spent; then the way home is what is left.
+    if (asked == std::string_view("GameOverReborn") && BattleManager::ins != nullptr &&
+        BattleManager::ins->deathCount >= BattleManager::ins->RebornMaxCount())
+      continue;
     if (reachable(asked)) return std::string(asked);
   }
   // Not pointed at, but what anyone does with a battle that plays by itself: the fastest speed. It
@@ -128,12 +143,12 @@ bool TutorialPlayer::Act() {
   repeats_ = *pointed == lastTap_ && Scene() != "BattleScene" ? repeats_ + 1 : 0;
   lastTap_ = *pointed;
   if (repeats_ >= kRepeatsBeforeStranded) {
-    trail_.push_back(fmt::format("stranded in {} at chapter {}: only {} is pointed at, and it leads nowhere",
-                                 Scene(), FinishedChapter(), *pointed));
+    Note(fmt::format("stranded in {} at chapter {}: only {} is pointed at, and it leads nowhere", Scene(),
+                     FinishedChapter(), *pointed));
     return false;
   }
   if (beforeTap) beforeTap(*pointed);
-  trail_.push_back(fmt::format("[{} ch{}] tap {}", Scene(), FinishedChapter(), *pointed));
+  Note(fmt::format("[{} ch{}] tap {}", Scene(), FinishedChapter(), *pointed));
   if (!Execute("tap " + *pointed)["ok"]) return false;
   if (*pointed == "firstInputField") typedName_ = Execute("type " + name_)["ok"];
   driver_->Execute("wait 8");
@@ -144,7 +159,7 @@ bool TutorialPlayer::PlayUntil(const std::function<bool()>& done, int budgetFram
   int frames = 0, idle = 0;
   while (!done()) {
     if (frames > budgetFrames) {
-      trail_.push_back(fmt::format("out of time in {} at chapter {}", Scene(), FinishedChapter()));
+      Note(fmt::format("out of time in {} at chapter {}", Scene(), FinishedChapter()));
       return false;
     }
     bool pointed = Pointed().has_value();
@@ -157,8 +172,7 @@ bool TutorialPlayer::PlayUntil(const std::function<bool()>& done, int budgetFram
       json look = driver_->Execute("look");
       std::string buttons;
       for (const auto& b : look["buttons"]) buttons += b["name"].get<std::string>() + " ";
-      trail_.push_back(
-          fmt::format("stranded in {} at chapter {}; reachable: {}", Scene(), FinishedChapter(), buttons));
+      Note(fmt::format("stranded in {} at chapter {}; reachable: {}", Scene(), FinishedChapter(), buttons));
       return false;
     }
   }

@@ -48,6 +48,7 @@ class TutorialPlayer {
 
  private:
   std::optional<std::string> FramedTarget(const nlohmann::json& reachable);
+  void Note(std::string line);
 
   std::unique_ptr<Driver> driver_;
   std::string name_;

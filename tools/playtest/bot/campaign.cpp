@@ -103,7 +103,8 @@ std::string PickCard(const Screen& screen) {
 
 }  // namespace
 
-Campaign::Campaign(Player& player, CampaignOptions options) : player_(player), options_(std::move(options)) {
+Campaign::Campaign(Player& player, CampaignOptions options, std::function<void(const CampaignResult&)> onDay)
+    : player_(player), options_(std::move(options)), onDay_(std::move(onDay)) {
   result_.bestStars.assign(options_.lastStage + 1, 0);
 }
 
@@ -137,7 +138,10 @@ bool Campaign::Advance(const Screen& screen) {
 void Campaign::ReachHome() {
   for (int guard = 0; guard < 2000; ++guard) {
     Screen screen = player_.Look();
-    if (screen.scene == "HomeScene" && screen.Has("Button_BattleStart")) return;
+    // The home tab with nothing over it; its battle button hides while the next-group card is centred.
+    if (screen.scene == "HomeScene" && screen.Has("Home_HomeCanvasChange:2") &&
+        (screen.Has("Button_BattleStart") || screen.Has("StageUpDownButton:false")))
+      return;
     if (screen.scene == "BattleScene") {
       PlayBattle(day_, -1);
       continue;
@@ -172,9 +176,6 @@ void Campaign::PlayBattle(int day, int stage) {
         for (int k = 0; k < kMonsterKinds; ++k)
           row.monsterLevels += std::max(record["monLevelBOX_SD"].at(k).get<int>(), 1);
         if (row.won) {
-          const auto& stars = record["finishStageStarBOX"];
-          row.stars = std::clamp(stars.at(stage % 5).get<int>(), 1, 3);
-          result_.bestStars[stage] = std::max(result_.bestStars[stage], row.stars);
           result_.highestWon = std::max(result_.highestWon, stage);
           if (day == 0) result_.highestOnFirstDay = std::max(result_.highestOnFirstDay, stage);
         }
@@ -182,6 +183,7 @@ void Campaign::PlayBattle(int day, int stage) {
       }
       player_.Tap("Scene_ToHomeScene");
       player_.Until("HomeScene", 600);
+      if (row.won && row.stage > 0) BookStars();
       return;
     }
     if (row.stage < 0) row.stage = StageShown(screen);
@@ -219,6 +221,17 @@ void Campaign::OpenChests(int stage) {
     }
   }
   ReachHome();
+}
+
+// The stars of the battle just won, read at home: the record keeps the current group's stars by place
+// in the group, and the first clear of a group's first stage moves into place only on the way home.
+void Campaign::BookStars() {
+  ReachHome();
+  BattleRow& row = result_.battles.back();
+  const nlohmann::json record = player_.Record();
+  const auto& stars = record["finishStageStarBOX"];
+  row.stars = std::clamp(stars.at(row.stage % 5).get<int>(), 1, 3);
+  result_.bestStars[row.stage] = std::max(result_.bestStars[row.stage], row.stars);
 }
 
 bool Campaign::SelectStage(int stage) {
@@ -311,12 +324,14 @@ void Campaign::Complain(const std::string& what) {
             << ")\n";
 }
 
-// The next new stage; after two defeats there in a row, a won stage short of three stars, whose
-// loot and stars the player takes while the army grows.
+// The next new stage; after two defeats there in a row, a won stage short of three stars, or else the
+// best stage won, whose loot and stars the player takes while the army grows.
 int Campaign::NextStage() const {
   if (frontierLosses_ >= 2) {
     for (int s = 1; s <= result_.highestWon; ++s)
       if (result_.bestStars[s] < 3) return s;
+    // Every star taken: the best stage won pays the most papers and coins to grow on.
+    if (result_.highestWon > 0) return result_.highestWon;
   }
   int next = std::min(result_.highestWon + 1, options_.lastStage);
   // A group's first stage opens only once every stage of the group before it has three stars.
@@ -331,7 +346,18 @@ int Campaign::NextStage() const {
   return next;
 }
 
+// A campaign that the game strands ends there, with what was played so far and the screen it stopped on.
 CampaignResult Campaign::Run() {
+  try {
+    Play();
+  } catch (const std::runtime_error& error) {
+    Complain(error.what());
+    result_.stoppedBy = error.what();
+  }
+  return result_;
+}
+
+void Campaign::Play() {
   int lastProgressDay = 0, progressMark = 0;
   player_.SetClock(DayTime(0));
   ReachHome();
@@ -343,6 +369,9 @@ CampaignResult Campaign::Run() {
     for (int battle = 0; battle < options_.battlesPerDay; ++battle) {
       if (options_.upgrade) Upgrade();
       int stage = NextStage();
+      // The next group opens once all fifteen chests of this one are open too; open what is left.
+      if (stage % 5 == 1 && stage > result_.highestWon)
+        for (int s = stage - 5; s >= 1 && s < stage; ++s) OpenChests(s);
       if (!SelectStage(stage)) {
         Complain("cannot choose stage " + std::to_string(stage));
         break;
@@ -356,8 +385,8 @@ CampaignResult Campaign::Run() {
         frontierLosses_ = !last.won && last.stage > result_.highestWon ? frontierLosses_ + 1 : 0;
       }
       if (std::all_of(result_.bestStars.begin() + 1, result_.bestStars.end(), [](int s) { return s == 3; })) {
-        result_.dayAllThreeStars = day_ + 1;
-        return result_;
+        result_.dayAllThreeStars = result_.daysPlayed = day_ + 1;
+        return;
       }
     }
     int progress = result_.highestWon * 4 + std::count(result_.bestStars.begin(), result_.bestStars.end(), 3);
@@ -366,8 +395,13 @@ CampaignResult Campaign::Run() {
       lastProgressDay = day_;
     }
     result_.longestStuckDays = std::max(result_.longestStuckDays, day_ - lastProgressDay);
+    std::cerr << "cardfort-bot: day " << day_ + 1 << " done: highest won " << result_.highestWon
+              << ", stages with 3 stars "
+              << std::count(result_.bestStars.begin() + 1, result_.bestStars.end(), 3) << ", battles "
+              << result_.battles.size() << "\n";
+    result_.daysPlayed = day_ + 1;
+    if (onDay_) onDay_(result_);
   }
-  return result_;
 }
 
 }  // namespace cardfort::bot

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,15 +35,20 @@ struct CampaignResult {
   int dayAllThreeStars = -1;   // day on which every stage had three stars, −1 if never
   int longestStuckDays = 0;    // most days spent without winning a new stage
   int highestWon = 0;
+  std::string stoppedBy;  // what stranded the campaign early, if anything
+  int daysPlayed = 0;
 };
 
 // Plays a new installation by taps, a day of the virtual calendar at a time.
 class Campaign {
  public:
-  Campaign(Player& player, CampaignOptions options);
+  // `onDay` sees the result so far at the end of every day, for reports that grow while it plays.
+  Campaign(Player& player, CampaignOptions options,
+           std::function<void(const CampaignResult&)> onDay = nullptr);
   CampaignResult Run();
 
  private:
+  void Play();
   void ReachHome();
   bool Advance(const Screen& screen);
   void PlayBattle(int day, int stage);
@@ -52,12 +58,14 @@ class Campaign {
   int UpgradeRound(int tab, const std::string& selectPrefix, int count, const std::string& upgrade,
                    bool onlyWithPapers);
   void OpenChests(int stage);
+  void BookStars();
   int NextStage() const;
   void Complain(const std::string& what);
   std::string DayTime(int day) const;
 
   Player& player_;
   CampaignOptions options_;
+  std::function<void(const CampaignResult&)> onDay_;
   CampaignResult result_;
   int day_ = 0;
   bool chargesUsed_ = false;  // the free charges are spent for today

@@ -30,8 +30,20 @@ int main(int argc, char** argv) {
   options.upgrade = !never;
 
   std::vector<std::pair<std::uint64_t, bot::CampaignResult>> runs;
-  std::ofstream csvOut;
-  if (!csv.empty()) csvOut.open(csv);
+  // The CSV and the chart are written again after every day, so a long campaign shows how far it is.
+  auto writeReports = [&](const bot::CampaignResult* current, std::uint64_t seed) {
+    auto all = runs;
+    if (current != nullptr) all.emplace_back(seed, *current);
+    if (!csv.empty()) {
+      std::ofstream out(csv);
+      bot::WriteCsvHeader(out);
+      for (const auto& [s, result] : all) bot::WriteCsv(result, s, out);
+    }
+    if (!svg.empty()) {
+      std::ofstream out(svg);
+      bot::WriteSvg(all, options.days, out);
+    }
+  };
   std::cout
       << "| seed | upgrades | battles | tries at stages 1-5 | highest on day 1 | highest won | stages with 3 "
          "stars | day all 3 stars |\n|---|---|---|---|---|---|---|---|\n";
@@ -48,16 +60,13 @@ int main(int argc, char** argv) {
     game.time = options.startTime;
     playtest::Driver driver(game);
     bot::Player player(driver);
-    bot::CampaignResult result = bot::Campaign(player, options).Run();
+    bot::CampaignResult result =
+        bot::Campaign(player, options, [&](const bot::CampaignResult& r) { writeReports(&r, seed); }).Run();
     driver.Finish();
     engine::CloseLog();
     bot::WriteSummary(result, seed, options.upgrade, std::cout);
-    if (csvOut) bot::WriteCsv(result, csvOut);
     runs.emplace_back(seed, std::move(result));
   }
-  if (!svg.empty()) {
-    std::ofstream out(svg);
-    bot::WriteSvg(runs, options.days, out);
-  }
+  writeReports(nullptr, 0);
   return 0;
 }

@@ -19,11 +19,12 @@ std::vector<int> HighestByDay(const CampaignResult& result, int days) {
 
 }  // namespace
 
-void WriteCsv(const CampaignResult& result, std::ostream& out) {
-  out << "day,stage,won,stars,playerLevel,monsterLevels,wave\n";
+void WriteCsvHeader(std::ostream& out) { out << "seed,day,stage,won,stars,playerLevel,monsterLevels,wave\n"; }
+
+void WriteCsv(const CampaignResult& result, std::uint64_t seed, std::ostream& out) {
   for (const auto& b : result.battles)
-    out << fmt::format("{},{},{},{},{},{},{}\n", b.day + 1, b.stage, b.won ? 1 : 0, b.stars, b.playerLevel,
-                       b.monsterLevels, b.wave);
+    out << fmt::format("{},{},{},{},{},{},{},{}\n", seed, b.day + 1, b.stage, b.won ? 1 : 0, b.stars,
+                       b.playerLevel, b.monsterLevels, b.wave);
 }
 
 void WriteSummary(const CampaignResult& result, std::uint64_t seed, bool upgrade, std::ostream& out) {
@@ -49,6 +50,7 @@ void WriteSummary(const CampaignResult& result, std::uint64_t seed, bool upgrade
       result.dayAllThreeStars < 0 ? std::string("-") : std::to_string(result.dayAllThreeStars));
   (void)stuck;
   out << fmt::format("<!-- longest stretch without progress: {} days -->\n", result.longestStuckDays);
+  if (!result.stoppedBy.empty()) out << fmt::format("<!-- stopped early: {} -->\n", result.stoppedBy);
 }
 
 void WriteSvg(const std::vector<std::pair<std::uint64_t, CampaignResult>>& runs, int days,
@@ -74,9 +76,11 @@ void WriteSvg(const std::vector<std::pair<std::uint64_t, CampaignResult>>& runs,
       << "\n";
   for (size_t i = 0; i < runs.size(); ++i) {
     const auto& [seed, result] = runs[i];
-    std::vector<int> highest = HighestByDay(result, days);
+    // A campaign ends at the last day it played: all stars reached, or stopped early.
+    const int played = std::clamp(result.daysPlayed, 1, days);
+    std::vector<int> highest = HighestByDay(result, played);
     std::string points;
-    for (int d = 0; d < days; ++d) points += fmt::format("{},{} ", x(d), y(highest[d]));
+    for (int d = 0; d < played; ++d) points += fmt::format("{},{} ", x(d), y(highest[d]));
     const char* colour = colours[i % std::size(colours)];
     out << fmt::format(R"(<polyline fill="none" stroke="{}" stroke-width="2" points="{}"/>)", colour, points)
         << "\n"

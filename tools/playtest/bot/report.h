@@ -6,8 +6,9 @@
 
 namespace cardfort::bot {
 
-// One line per battle, with a header.
-void WriteCsv(const CampaignResult& result, std::ostream& out);
+// One line per battle, after one header line.
+void WriteCsvHeader(std::ostream& out);
+void WriteCsv(const CampaignResult& result, std::uint64_t seed, std::ostream& out);
 // The figures a reader checks first, as a Markdown table.
 void WriteSummary(const CampaignResult& result, std::uint64_t seed, bool upgrade, std::ostream& out);
 // Highest stage won and three-star stages by day, as a line chart.

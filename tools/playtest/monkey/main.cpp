@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
   cli.add_option("--time", time, "The clock at the start");
   cli.add_option("--work", work, "Folder for the games' data");
   cli.add_option("--log", logFile, "Write every action here");
+  bool makeOnly = false;
+  cli.add_flag("--make-only", makeOnly,
+               "Only make the records' data folders, WORK/RECORD-SEED, and play nothing");
   CLI11_PARSE(cli, argc, argv);
 
   std::ofstream log;
@@ -51,6 +54,10 @@ int main(int argc, char** argv) {
         game.locale = locale;
         game.time = time;
         monkey::MakeRecord(game, monkey::RecordAgeNamed(record));
+        if (makeOnly) {
+          engine::CloseLog();
+          continue;
+        }
         options.seed = seed;
         if (options.log != nullptr) *options.log << "== " << record << " seed " << seed << std::endl;
         monkey::MonkeyResult result = monkey::Monkey(game, options).Run();

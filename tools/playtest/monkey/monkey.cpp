@@ -46,6 +46,8 @@ const char* const kStoneSpending[] = {"Marge", "Decomposition", "ShopStone"};
 // cloud save restored. Progress is not compared for a while after them.
 const char* const kRecordReplacing[] = {"Button_DeleteData", "CS_Button_DownLoad"};
 constexpr std::uint64_t kReplacingFrames = 1'800;
+// Controls that move the game on: starts, confirmations, the terms' boxes, skips.
+const char* const kOnward[] = {"TapStart", "OK", "CheckButton_", "skipChapter", "BattleStart", "SelectCard"};
 
 bool NameHasAny(const std::string& name, const auto& words) {
   return std::any_of(std::begin(words), std::end(words),
@@ -96,7 +98,7 @@ void Monkey::Report(const std::string& kind, const std::string& what) {
   // One report of each kind and place is enough; later ones are the same fault again.
   if (!reported_.insert(kind + ": " + what).second) return;
   Fault fault{driver_->FramesRun(), kind, what, {trail_.begin(), trail_.end()}};
-  if (options_.log != nullptr) *options_.log << "FAULT " << kind << ": " << what << '\n';
+  if (options_.log != nullptr) *options_.log << "FAULT " << kind << ": " << what << std::endl;
   result_.faults.push_back(std::move(fault));
 }
 
@@ -124,6 +126,12 @@ void Monkey::TapControl(const Look& look) {
     for (const auto& name : choices)
       if (!tried_.contains(name)) untried.push_back(name);
     if (!untried.empty()) choices = untried;
+  } else if (Chance(0.15)) {
+    // Purpose: a control that moves the game on, as a player who wants to play taps it more often.
+    std::vector<std::string> onward;
+    for (const auto& name : choices)
+      if (NameHasAny(name, kOnward)) onward.push_back(name);
+    if (!onward.empty()) choices = onward;
   } else if (Chance(0.4)) {
     // Curiosity: a control never tapped in this run, so that the walk gets past the windows a player
     // must pass through (the terms, the name) and on into the rest of the game.

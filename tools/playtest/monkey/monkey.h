@@ -26,8 +26,10 @@ struct MonkeyOptions {
   std::uint64_t seed = 1;
   std::uint64_t frames = 30'000;  // frames of play, about 17 minutes of game time
   // A screen is a dead end when neither its scene nor its set of reachable controls changes for this
-  // many frames while every control on it is tapped at least once (see Monkey).
-  int strandedFrames = 1'800;
+  // many frames while every control on it is tapped at least once (see Monkey). Three minutes: longer
+  // than the longest wait the game may make on purpose, a few service calls in a row that each end
+  // with their 30-second time-out.
+  int strandedFrames = 5'400;
   std::ostream* log = nullptr;  // every action with its answer, when given
 };
 

@@ -73,7 +73,7 @@ engine::Step Monster::Coroutine_04_M() {
 // Gives every monster on the field the effect that shows buff `type` on it. A monster that joined after
 // the pool grew gets its own, so a buff never finds it without one.
 void Monster::GrowBuffMarkers(int type) {
-  auto& pool = type == 0 ? effectObjList_M : effectObjList_M;
+  auto& pool = effectObjList_M;  // every buff type shows on the same markers
   std::size_t count = static_cast<std::size_t>(std::max(0, GM::ins->nowMonsterSuu));
   std::size_t before = pool.size();
   GrowEffects(pool, count, {0, -100}, true);
