@@ -288,10 +288,10 @@ void StoneApplyDetail(GM& gm, int stoneNum) {
     case StatType::GetCoinBoss:
       gm.getCoinBoss += Rnd(P);
       break;
-    // Both place a starting monster and raise the mini dragon's power.
+    // Each places a starting monster and raises that monster's power.
     case StatType::Start01:
       gm.startMonster = Hyena;
-      MonPowerPlus(gm, MiniDra, P);
+      MonPowerPlus(gm, Hyena, P);
       break;
     case StatType::Start02:
       gm.startMonster = MiniDra;

@@ -159,7 +159,10 @@ TEST_F(BattleGMTest, TheLaterStartStoneWinsAndEachLowersItsOwnMonster) {
   EXPECT_EQ(gm->startMonster2, 5);
   EXPECT_FLOAT_EQ(gm->db.MD[3].magMonCardPower, 0.8f);
   EXPECT_FLOAT_EQ(gm->db.MD[5].magMonCardPower, 0.7f);
-  EXPECT_FLOAT_EQ(gm->db.MD[2].magMonPower_N, 1.1f);
+  // The first-monster stone strengthens the monster it places, and no other.
+  EXPECT_FLOAT_EQ(gm->db.MD[1].magMonPower_N, 1.1f);
+  EXPECT_FLOAT_EQ(gm->db.MD[1].magMonPower_F, 1.1f);
+  EXPECT_FLOAT_EQ(gm->db.MD[2].magMonPower_N, 1.0f);
   // Kinds 0, 1 and 5 start on the field; the other usable kinds wait in rank A.
   EXPECT_EQ(std::count(gm->listBOX[0].begin(), gm->listBOX[0].end(), 500), 0);
   EXPECT_EQ(std::count(gm->listBOX[0].begin(), gm->listBOX[0].end(), 0), 1);

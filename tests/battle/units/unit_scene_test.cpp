@@ -162,6 +162,38 @@ TEST_F(UnitSceneTest, AMonsterFindsFiresAndHurtsAnEnemy) {
   EXPECT_LT(hokko.hpSliderObj->position.y, hokko.position.y);
 }
 
+// The Servant's heal and buff runs may overlap; each serves its own allies once, so the second heal of
+// a run goes to the next most hurt ally even when a buff run began in between.
+TEST_F(UnitSceneTest, OverlappingServantRunsEachServeTheirOwnAllies) {
+  constexpr int kServant = 4;
+  for (int kind : {kServant, 0, 1}) {
+    MonsterDB& r = gm->db.MD[static_cast<std::size_t>(kind)];
+    r.monHP = 1000;
+    r.monPower_N = r.monPower_F = 10;
+    r.rebornSpeed = 5;
+    r.cycleSuu = 1;
+    r.attackSuu = 2;
+    r.magUnique2 = 0;
+  }
+  gm->nowMonsterSuu = 3;
+  Monster& servant = Place(kServant, 0, {0, -3});
+  Monster& first = Place(0, 1, {-1.5f, -3});
+  Monster& second = Place(1, 2, {1.5f, -3});
+  for (Monster* m : {&servant, &first, &second}) units->RefreshMonster(*m);
+  first.hp = 100;
+  second.hp = 400;
+  servant.attackBeforeWait = 0.05f;
+  // Only the two runs started here act.
+  servant.attackBool_N = servant.attackBool_M = servant.attackBool_F = false;
+  servant.MonATK_04_N();
+  for (int i = 0; i < 60 && first.hp == 100; ++i) h.Frames(1);
+  ASSERT_EQ(first.hp, 110);
+  servant.MonATK_04_M();  // a buff run starts before the heal run's second heal
+  h.Frames(3);
+  EXPECT_EQ(first.hp, 110);
+  EXPECT_EQ(second.hp, 410);
+}
+
 }  // namespace
 }  // namespace cardfort::testing
 

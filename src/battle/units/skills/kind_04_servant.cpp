@@ -18,6 +18,8 @@ engine::Step Monster::Coroutine_04_N() {
   int h = static_cast<int>(RoundToLong(record.magUnique2));
   int n = record.attackSuu;
   GrowEffects(effectObjList_N, static_cast<std::size_t>(n), {0, -100}, false);
+  // Each run keeps its own list of the allies it served, so an overlapping run cannot reset it.
+  std::vector<int> served;
   finishEnemiesNum.clear();
   co_await engine::Seconds(attackBeforeWait);
   for (int i = 0; i < n; ++i) {
@@ -26,7 +28,7 @@ engine::Step Monster::Coroutine_04_N() {
     for (int j = 0; j < GM::ins->nowMonsterSuu; ++j) {
       Monster* ally = Board().MonsterInSlot(j);
       if (ally == nullptr || ally->downState || ally->hpMax <= 0) continue;
-      if (std::find(finishEnemiesNum.begin(), finishEnemiesNum.end(), j) != finishEnemiesNum.end()) continue;
+      if (std::find(served.begin(), served.end(), j) != served.end()) continue;
       float ratio = static_cast<float>(ally->hp) / static_cast<float>(ally->hpMax);
       if (ratio < best) targetMon = j, best = ratio;
     }
@@ -35,7 +37,8 @@ engine::Step Monster::Coroutine_04_N() {
       healed->MonsterHealRcv(p, h);
       effectObjList_N[static_cast<std::size_t>(i)]->FireAt(healed->position + engine::Vec2{0, 0.5f});
     }
-    finishEnemiesNum.push_back(targetMon);
+    served.push_back(targetMon);
+    finishEnemiesNum = served;
     co_await engine::NextFrame();
   }
 }
@@ -46,6 +49,7 @@ engine::Step Monster::Coroutine_04_M() {
   int n = record.attackSuu;
   Board().BuffValues()[0] = record.magUnique + 1;
   GrowBuffMarkers(0);
+  std::vector<int> served;
   finishEnemiesNum.clear();
   co_await engine::Seconds(attackBeforeWait);
   ReleaseSound(-1);
@@ -55,12 +59,13 @@ engine::Step Monster::Coroutine_04_M() {
     for (int j = 0; j < GM::ins->nowMonsterSuu; ++j) {
       Monster* ally = Board().MonsterInSlot(j);
       if (ally == nullptr || ally->downState || ally->num == 4) continue;
-      if (std::find(finishEnemiesNum.begin(), finishEnemiesNum.end(), j) != finishEnemiesNum.end()) continue;
+      if (std::find(served.begin(), served.end(), j) != served.end()) continue;
       if (ally->Record().sumDamage > best) targetMon = j, best = ally->Record().sumDamage;
     }
     Monster* buffed = targetMon >= 0 ? Board().MonsterInSlot(targetMon) : this;
     if (buffed != nullptr) buffed->MonsterEnhanceRcv(0, t);
-    finishEnemiesNum.push_back(targetMon);
+    served.push_back(targetMon);
+    finishEnemiesNum = served;
     co_await engine::NextFrame();
   }
 }
