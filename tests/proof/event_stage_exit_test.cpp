@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "playtest/driver.h"
 #include "playtest/monkey/records.h"
+#include "proof/returning_player.h"
 #include "support/temp_folder.h"
 
 namespace cardfort::monkey {
@@ -13,18 +14,11 @@ namespace {
 // back to the home, not into the story, where the chapter after the last one was played and recorded.
 TEST(EventStage, LeftThroughTheMenuGoesHomeAndLeavesTheStoryAsItWas) {
   TempFolder folder;
-  GameOptions game;
-  game.dataDir = folder.path();
-  game.assetRoot = CARDFORT_ASSET_ROOT;
-  game.locale = "en";
-  game.seed = 5;
-  game.time = "2026-08-05T12:00:00Z";
+  GameOptions game = Installation(folder, "en", 5);
   MakeRecord(game, RecordAge::Late);
   playtest::Driver driver(game);
   driver.game().Engine().SetDrawing(false);
-  ASSERT_TRUE(driver.Execute("until TapStartButton 900").value("ok", false));
-  driver.Execute("tap TapStartButton");
-  ASSERT_TRUE(driver.Execute("until HomeScene 1800").value("ok", false));
+  ASSERT_NO_FATAL_FAILURE(TapOnToTheHome(driver));
   GM& gm = driver.game().GameManager();
   const int lastChapter = static_cast<int>(gm.db.tutorialData.size()) - 1;
   ASSERT_EQ(gm.SD.finishChapter, lastChapter);

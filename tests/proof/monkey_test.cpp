@@ -5,6 +5,7 @@
 
 #include "playtest/monkey/monkey.h"
 #include "playtest/monkey/records.h"
+#include "proof/returning_player.h"
 #include "support/temp_folder.h"
 
 namespace cardfort::monkey {
@@ -14,16 +15,6 @@ namespace {
 std::uint64_t ShortRunFrames() {
   const char* frames = std::getenv("CARDFORT_MONKEY_FRAMES");
   return frames != nullptr ? std::strtoull(frames, nullptr, 10) : 4'000;
-}
-
-GameOptions Installation(const TempFolder& folder) {
-  GameOptions options;
-  options.dataDir = folder.path();
-  options.assetRoot = CARDFORT_ASSET_ROOT;
-  options.locale = "ja";
-  options.seed = 7;
-  options.time = "2026-08-05T12:00:00Z";
-  return options;
 }
 
 std::string Faults(const MonkeyResult& result) {
@@ -41,7 +32,7 @@ class ShortMonkey : public ::testing::TestWithParam<RecordAge> {};
 // no balance falls below zero, no progress is lost and no screen leaves the player stuck.
 TEST_P(ShortMonkey, HoldsTogether) {
   TempFolder folder;
-  GameOptions game = Installation(folder);
+  GameOptions game = Installation(folder, "ja", 7);
   MakeRecord(game, GetParam());
   MonkeyOptions options;
   options.seed = 20260805 + static_cast<int>(GetParam());

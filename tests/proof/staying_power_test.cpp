@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "playtest/driver.h"
 #include "playtest/monkey/records.h"
+#include "proof/returning_player.h"
 #include "support/temp_folder.h"
 
 namespace cardfort::monkey {
@@ -70,18 +71,11 @@ void Round(playtest::Driver& driver) {
 TEST(StayingPower, FiftyRoundsOfHomeBattleHomeDoNotGrowTheMemory) {
   if (kSanitized) GTEST_SKIP() << "measured in the plain build";
   TempFolder folder;
-  GameOptions game;
-  game.dataDir = folder.path();
-  game.assetRoot = CARDFORT_ASSET_ROOT;
-  game.locale = "en";
-  game.seed = 3;
-  game.time = "2026-08-05T12:00:00Z";
+  GameOptions game = Installation(folder, "en", 3);
   MakeRecord(game, RecordAge::Late);
   playtest::Driver driver(game);
   driver.game().Engine().SetDrawing(false);
-  ASSERT_TRUE(driver.Execute("until TapStartButton 900").value("ok", false));
-  driver.Execute("tap TapStartButton");
-  ASSERT_TRUE(driver.Execute("until HomeScene 1800").value("ok", false));
+  ASSERT_NO_FATAL_FAILURE(TapOnToTheHome(driver));
   ReachHomeButton(driver);
   for (int i = 0; i < 5; ++i) ASSERT_NO_FATAL_FAILURE(Round(driver));
   malloc_trim(0);
