@@ -10,6 +10,7 @@
 #include "core/gm.h"
 #include "home/counters.h"
 #include "playtest/driver.h"
+#include "support/installation.h"
 #include "support/temp_folder.h"
 
 namespace cardfort::playtest {
@@ -19,15 +20,7 @@ namespace {
 // paid by its scene through the game manager's dispatch.
 class BonusButtons : public ::testing::Test {
  protected:
-  BonusButtons() {
-    GameOptions options;
-    options.dataDir = folder.path();
-    options.assetRoot = CARDFORT_ASSET_ROOT;
-    options.locale = "en";
-    options.seed = 1;
-    options.time = "2026-08-05T12:00:00Z";
-    driver = std::make_unique<Driver>(options);
-  }
+  BonusButtons() { driver = std::make_unique<Driver>(Installation(folder, "en", 1)); }
 
   // One command; a tap is followed by the frames its window needs to open or close.
   bool Run(const std::string& line) {

@@ -8,6 +8,7 @@
 #include "playtest/driver.h"
 #include "services/embedded_services.h"
 #include "services/service_host.h"
+#include "support/installation.h"
 #include "support/temp_folder.h"
 
 namespace cardfort::playtest {
@@ -18,13 +19,7 @@ using nlohmann::json;
 class OnlineWiring : public ::testing::Test {
  protected:
   OnlineWiring() {
-    GameOptions options;
-    options.dataDir = folder.path();
-    options.assetRoot = CARDFORT_ASSET_ROOT;
-    options.locale = "en";
-    options.time = "2026-08-05T12:00:00Z";
-    options.seed = 3;
-    driver = std::make_unique<Driver>(options);
+    driver = std::make_unique<Driver>(Installation(folder, "en", 3));
     for (const char* command :
          {"wait 30", "tap TapStartButton", "until LanguageWindowOK 30", "tap LanguageWindowOK",
           "until TermWindowOK 30", "tap TermWindowOK", "until NameOK 30", "tap firstInputField", "type Mirel",
