@@ -23,11 +23,16 @@ int main(int argc, char** argv) {
   cli.add_option("--last-stage", options.lastStage, "Stop once every stage up to this one has three stars");
   cli.add_flag("--never-upgrade", never, "Play without levelling anything");
   cli.add_option("--speed", options.speed, "Battle speed step to ask for");
+  bool noChores = false, noEvents = false;
+  cli.add_flag("--no-chores", noChores, "Leave login stamps, presents, quests and sweeps alone");
+  cli.add_flag("--no-events", noEvents, "Leave the event stages alone");
   cli.add_option("--csv", csv, "Write every battle here");
   cli.add_option("--svg", svg, "Write the progress chart here");
   cli.add_option("--work", work, "Folder for the games' data");
   CLI11_PARSE(cli, argc, argv);
   options.upgrade = !never;
+  options.chores = !noChores;
+  options.events = !noEvents;
 
   std::vector<std::pair<std::uint64_t, bot::CampaignResult>> runs;
   // The CSV and the chart are written again after every day, so a long campaign shows how far it is.
@@ -65,6 +70,7 @@ int main(int argc, char** argv) {
     driver.Finish();
     engine::CloseLog();
     bot::WriteSummary(result, seed, options.upgrade, std::cout);
+    bot::WriteEventSummary(result, seed, std::cerr);
     runs.emplace_back(seed, std::move(result));
   }
   writeReports(nullptr, 0);
