@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   std::vector<std::uint64_t> seeds{1};
   bot::CampaignOptions options;
   bool never = false;
-  std::string csv, svg, work = std::filesystem::temp_directory_path() / "cardfort-bot";
+  std::string csv, svg, events, work = std::filesystem::temp_directory_path() / "cardfort-bot";
   cli.add_option("--seed", seeds, "Seeds to play, one campaign each");
   cli.add_option("--days", options.days, "Calendar days to play");
   cli.add_option("--battles-per-day", options.battlesPerDay, "Most battles a day");
@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--no-events", noEvents, "Leave the event stages alone");
   cli.add_option("--csv", csv, "Write every battle here");
   cli.add_option("--svg", svg, "Write the progress chart here");
+  cli.add_option("--events", events, "Write every event battle's difficulty table here");
   cli.add_option("--work", work, "Folder for the games' data");
   CLI11_PARSE(cli, argc, argv);
   options.upgrade = !never;
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
       std::ofstream out(csv);
       bot::WriteCsvHeader(out);
       for (const auto& [s, result] : all) bot::WriteCsv(result, s, out);
+    }
+    if (!events.empty()) {
+      std::ofstream out(events);
+      for (const auto& [s, result] : all) bot::WriteEventSummary(result, s, out);
     }
     if (!svg.empty()) {
       std::ofstream out(svg);
