@@ -199,6 +199,7 @@ void GM::ApplyLoadedData(LoadedFile loaded) {
   RepairLoadedRecord();
   SaveDataToGM();
   VersionUpMethod();
+  GrowArraysLeftShort();
   if (CreateBackup) {
     try {
       engine::WriteFileAtomically(GetBackupPath_Load(), loaded.bytes);

@@ -109,6 +109,19 @@ TEST_F(Migration, ARepairedRecordStaysWithinTheContent) {
   EXPECT_EQ(gm->SD.monLevelBOX_SD.size(), 30u);
 }
 
+TEST_F(Migration, ArraysTheMigrationLeavesShortAreGrownAfterIt) {
+  SaveData old;
+  old.quest_D_GetBool = {true, false, true};  // beside ten daily flags, so no version step grows it
+  old.quest_W_IntBOX = {5, 6};
+  old.quest_M_GetBool = std::vector<bool>(4, true);
+  WriteOldFile(*gm, old, "1.035");
+  ASSERT_TRUE(gm->DataLoad());
+  EXPECT_EQ(gm->SD.quest_D_GetBool,
+            (std::vector<bool>{true, false, true, false, false, false, false, false, false, false}));
+  EXPECT_EQ(gm->SD.quest_W_IntBOX, (std::vector<int>{5, 6, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(gm->SD.quest_M_GetBool.size(), 15u);
+}
+
 using OptionStore = GMTest;
 
 TEST_F(OptionStore, AnEmptyStoreGivesTheDefaultsAndIsRewrittenInTheNewFormat) {
