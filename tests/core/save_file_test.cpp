@@ -92,8 +92,16 @@ const DamageCase kDamages[] = {
        return bytes;
      }},
     {"empty", [](std::string) { return std::string(); }},
+    {"written under another password",
+     [](std::string bytes) {
+       return EncodeSaveFile(DecodeSaveFile(bytes, "test password"), {true, true, "another password"});
+     }},
     {"not a save file", [](std::string) { return std::string("{\"SD\": {}}"); }},
     {"longer than any save", [](std::string) { return std::string(kMaxSaveFileBytes + 1, 'x'); }},
+    {"unpacking beyond the size limit",
+     [](std::string) {
+       return EncodeSaveFile(std::string(kMaxSaveDocumentBytes + 1, ' '), {true, true, "test password"});
+     }},
     {"sealed but holding no record",
      [](std::string) {
        return EncodeSaveFile(R"({"SD":"lost","AppVersion":"1.035"})", {true, true, "test password"});
