@@ -126,7 +126,7 @@ void GM::DataSave_Play() {
           engine::LogWarning("[Save] Backup failed: {}", failure.what());
         }
       }
-      SaveOptionData();
+      WriteOptionData();
       if (hooks.FB != nullptr) hooks.FB->ClearPendingRegistrationAfterSave();
     } catch (const std::exception& failure) {
       LastSaveError = FailureTypeName(failure);

@@ -295,6 +295,18 @@ TEST_F(SaveFile, AReadOnlyFolderFailsTheSaveAndKeepsTheOldFile) {
   EXPECT_EQ(gm->SD.myJem, 0);
 }
 
+TEST_F(SaveFile, SettingsThatCannotBeWrittenFailTheSaveButNotTheWindowThatKeepsThem) {
+  GMConfig config;
+  config.preferencesFileName = "missing/preferences.json";  // a folder that is not there
+  Make(config);
+  NewGame();
+  gm->op_Voice = !gm->op_Voice;
+  EXPECT_NO_THROW(gm->SaveOptionData());
+  gm->DataSave();
+  EXPECT_EQ(gm->LastSaveError, "FileError");
+  EXPECT_EQ(gm->SaveRevision, 1u) << "the record itself was written";
+}
+
 TEST_F(SaveFile, DeletingRemovesTheFilesAndStartsANewRecord) {
   NewGame();
   gm->SD.myJem = 50;
