@@ -105,7 +105,9 @@ void GM::RepairLoadedRecord() {
   ClampAll(SD.iconNumBOX_SD, 0, INT32_MAX);
   ClampAll(SD.finishStageStarBOX, 0, 3);
   ClampAll(SD.quest_all_GetInt, 0, INT32_MAX);
-  SD.playerLevelSD = ClampLogged("playerLevelSD", SD.playerLevelSD, 1, INT32_MAX);
+  // The energy maximum, 2 × level + 30, must stay a 32-bit amount.
+  constexpr int kHighestPlayerLevel = (INT32_MAX - 30) / 2;
+  SD.playerLevelSD = ClampLogged("playerLevelSD", SD.playerLevelSD, 1, kHighestPlayerLevel);
   SD.weekDay = ClampLogged("weekDay", SD.weekDay, 0, 6);
   SD.weekNum = ClampLogged("weekNum", SD.weekNum, 0, 11);
   SD.loginStamp = ClampLogged("loginStamp", SD.loginStamp, 0, 7);
