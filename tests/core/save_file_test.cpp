@@ -132,6 +132,21 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedSave, ::testing::ValuesIn(kDamages), []
   return name;
 });
 
+TEST_F(SaveFile, AFileSetAsideEarlierIsKeptWhenAnotherIs) {
+  NewGame();
+  gm->DataSave();
+  Write(gm->GetSavePath(), "first damage");
+  ASSERT_TRUE(Restart());
+  Write(gm->GetSavePath(), "second damage");
+  ASSERT_TRUE(Restart());
+  auto aside = gm->GetSavePath();
+  aside += ".unreadable";
+  auto second = aside;
+  second += ".2";
+  EXPECT_EQ(Read(aside), "first damage");
+  EXPECT_EQ(Read(second), "second damage");
+}
+
 TEST_F(SaveFile, AnUnreadableBackupIsSkippedNotRestored) {
   NewGame();
   gm->SD.myJem = 5;
