@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "core/gm.h"
+#include "core/version_number.h"
 #include "engine/engine.h"
 #include "playtest/driver.h"
 #include "services/embedded_services.h"
@@ -141,6 +143,23 @@ TEST_F(TitleTest, WithoutANetworkTheFailureWindowOffersARetryThatWorks) {
   Do("tap RetryInitialization");
   UntilScene("HomeScene", 600);
   EXPECT_EQ(Record()["playerNameSD"], "Mirel");
+}
+
+// The login reads the server time once a run. A retry hours later, after a failed version check, must
+// still bring a time of today to the home, whose energy counts from it.
+TEST_F(TitleTest, ARetryHoursAfterTheLoginBringsAFreshServerTimeHome) {
+  PrepareServices("not a version");
+  Start();
+  FirstRun("Mirel");
+  Do("until RetryInitialization 600");
+  Do("clock 2026-08-05T19:30:00Z");
+  {
+    ServiceHost host(folder / kServicesDatabaseFile, std::make_shared<SystemClock>());
+    host.SetTitleData("LatestVersion", std::string(kAppVersion));
+  }
+  Do("tap RetryInitialization");
+  UntilScene("HomeScene", 600);
+  EXPECT_EQ(GM::ins->hooks.PF->GetServerTimeSTR().substr(0, 13), "2026-08-05T19");
 }
 
 TEST_F(TitleTest, AnOlderAppStopsInTheUpdateWindow) {
