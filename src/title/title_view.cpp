@@ -321,7 +321,7 @@ TitleView::TitleView(engine::Engine& engine, engine::Node& root, TitleManager& t
     firstWindowBOX[UpdateWindow] = &w;
   }
   {
-    auto& w = root.Add<widgets::Window>(engine, "BanWindow", "", Vec2{470, 360}, false);
+    auto& w = root.Add<widgets::Window>(engine, "BanWindow", "", Vec2{470, 320}, false);
     windowTitles_.push_back({&w, TitleLine::BanTitle});
     auto& body = w.Body();
     firstTextBOX[8] = &body.Add<engine::Label>("", Plain(20), "Text");
