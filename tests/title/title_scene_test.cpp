@@ -98,6 +98,29 @@ TEST_F(TitleTest, ANewPlayerGoesThroughTheWindowsToHomeAndTheNextStartSkipsThem)
   EXPECT_EQ(Record()["playerIdSD"], record["playerIdSD"]);
 }
 
+// The new record made right after the name window brings the default settings; the voice chosen in
+// the language window must outlast them, and the next start.
+TEST_F(TitleTest, TheVoiceChosenOnTheFirstRunOutlastsTheNewRecord) {
+  Start();
+  Do("wait 60");
+  Do("tap TapStartButton");
+  Do("until SelectVoiceButton:false 30");
+  Do("tap SelectVoiceButton:false");
+  Do("tap LanguageWindowOK");
+  Do("until TermWindowOK 30");
+  Do("tap TermWindowOK");
+  Do("until NameOK 30");
+  Do("tap firstInputField");
+  Do("type Mirel");
+  Do("tap NameOK");
+  UntilScene("HomeScene", 600);
+  EXPECT_FALSE(GM::ins->op_Voice);
+  Restart();
+  Do("wait 60");
+  EXPECT_FALSE(GM::ins->op_Voice);
+  EXPECT_TRUE(GM::ins->op_first);
+}
+
 TEST_F(TitleTest, TheShownIdFollowsARecordThatChangesOnTheTitle) {
   Start();
   FirstRun("Mirel");
