@@ -62,5 +62,18 @@ TEST_F(AccountDeletionTest, ACutDeletionFailsAndCanBeAskedAgain) {
   EXPECT_FALSE(services->auth.CurrentUser());
 }
 
+// The deletion stands in for the backend client in the core's hooks, so the home's wait for a fresh
+// server time must reach the client through it.
+TEST_F(AccountDeletionTest, TheHomesFreshServerTimeReachesTheBackendClient) {
+  Install(0);
+  Frames(2);
+  clock->Advance(std::chrono::hours(7));
+  ASSERT_EQ(gm->hooks.PF->GetServerTimeSTR(), "SERVER_TIME_UNAVAILABLE");
+  engine.scene().Run(gm->hooks.PF->EnsureServerTimeFresh());
+  for (int i = 0; i < 60 && engine.engine.Steps().RunningCount() > 0; ++i) Frames(1);
+  EXPECT_TRUE(gm->hooks.PF->ServerTimeReady());
+  EXPECT_EQ(gm->hooks.PF->GetServerTimeSTR().substr(0, 13), "2026-01-07T17");
+}
+
 }  // namespace
 }  // namespace cardfort::testing
