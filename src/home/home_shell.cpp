@@ -165,6 +165,7 @@ void HomeManager::Button_DeleteData() {
 }
 
 void HomeManager::Edit_DeleteText() { deleteProgressText_->SetText(Text(HomeText::Deleted)); }
+void HomeManager::Edit_DeleteFailedText(const std::string& text) { deleteProgressText_->SetText(text); }
 
 // ---- Home tutorials ----
 

@@ -45,6 +45,7 @@ TEST_F(AccountDeletionTest, ACutDeletionFailsAndCanBeAskedAgain) {
   ASSERT_TRUE(Ok(cloud->LinkStart(kEmail, kPassword)));
   std::vector<std::string> shown;
   deletion->showFailure = [&](const std::string& text) { shown.push_back(text); };
+  gm->language = 1;
   int cut = 0;
   for (;; ++cut) {
     SCOPED_TRACE(cut);
@@ -53,7 +54,8 @@ TEST_F(AccountDeletionTest, ACutDeletionFailsAndCanBeAskedAgain) {
     transport->CutAfter(std::nullopt);
     if (outcome.done) break;
     ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(shown.size(), static_cast<std::size_t>(cut + 1));
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(cut + 1));
+    EXPECT_EQ(shown.back().rfind("The data could not be deleted.", 0), 0u) << shown.back();
     // The account stays until the very end, so the next attempt can reach the rest.
     EXPECT_TRUE(services->auth.CurrentUser());
     ASSERT_LT(cut, 10);
