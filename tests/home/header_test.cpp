@@ -82,7 +82,8 @@ TEST_F(Header, TheWalletsLargestAmountsFitTheirPills) {
   }
 }
 
-// Above its maximum the meter is full and its timer reads 00:00 after the words before it.
+// Above its maximum the meter is full and its timer reads 00:00 alone, also as the tick goes on; below
+// it the words come back before the time.
 TEST_F(Header, EnergyAboveTheMaximumShowsAFullMeterAndAZeroTimer) {
   Veteran();
   gm->SD.homeCheckTime = backend.now;
@@ -91,10 +92,13 @@ TEST_F(Header, EnergyAboveTheMaximumShowsAFullMeterAndAZeroTimer) {
   ASSERT_GT(gm->SD.playerEnergy, gm->energyMax);
   engine::Label* timer = Named("energyHealText");
   ASSERT_NE(timer, nullptr);
-  EXPECT_EQ(timer->Text(), home().Text(HomeText::EnergyFullIn) + " 00:00");
+  EXPECT_EQ(timer->Text(), "00:00");
   Frames(90);  // the tick keeps it so
-  EXPECT_EQ(timer->Text(), home().Text(HomeText::EnergyFullIn) + " 00:00");
+  EXPECT_EQ(timer->Text(), "00:00");
   EXPECT_EQ(gm->SD.playerEnergy, 100);
+  gm->SD.playerEnergy = gm->energyMax - 1;
+  Frames(31);
+  EXPECT_EQ(timer->Text().rfind(home().Text(HomeText::EnergyFullIn) + " ", 0), 0u) << timer->Text();
 }
 
 }  // namespace
