@@ -17,6 +17,7 @@ AccountDeletion::AccountDeletion(PlayfabManager& pf, FirestoreManager& fb, GM& g
 
 std::string AccountDeletion::GetServerTimeSTR() { return pf_.GetServerTimeSTR(); }
 bool AccountDeletion::ServerTimeReady() { return pf_.ServerTimeReady(); }
+engine::Step AccountDeletion::EnsureServerTimeFresh() { return pf_.EnsureServerTimeFresh(); }
 void AccountDeletion::SendEvent_FinishChapter(int chapter) { pf_.SendEvent_FinishChapter(chapter); }
 void AccountDeletion::ClearPendingRegistrationAfterSave() { fb_.ClearPendingRegistrationAfterSave(); }
 

@@ -29,6 +29,7 @@ class AccountDeletion : public Backend, public Cloud {
 
   std::string GetServerTimeSTR() override;
   bool ServerTimeReady() override;
+  engine::Step EnsureServerTimeFresh() override;
   void SendEvent_FinishChapter(int chapter) override;
   void ClearPendingRegistrationAfterSave() override;
 
