@@ -97,6 +97,70 @@ TEST_F(OverHttp, RefusesWhatItCannotReadSafelyWithAClear4xx) {
   EXPECT_EQ(RawBytes(head + "\r\n"), 411) << "no length";
 }
 
+// A refused call's body is never read as a call of its own, even when it holds one: connections are
+// kept between calls, so what follows a refused head on the same connection is refused unread.
+TEST_F(OverHttp, ARefusedCallsBodyIsNeverReadAsACall) {
+  const std::string padding(10000, ' ');  // beyond what the server reads ahead with a head
+  auto post = [](const std::string& path, const std::string& body, const std::string& extra = "") {
+    return "POST " + path + " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n" + extra +
+           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+  };
+  auto login = [&](const std::string& player) {
+    return post("/v1/backend/Login", R"({"customId": ")" + player + R"(", "createAccount": true})");
+  };
+  auto chunked = [](const std::string& body) {
+    char size[32];
+    std::snprintf(size, sizeof size, "%zx", body.size());
+    return "POST /v1/backend/Login HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" +
+           std::string(size) + "\r\n" + body + "\r\n0\r\n\r\n";
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int status;
+  };
+  const Case cases[] = {
+      {"compressed", post("/v1/backend/Login", padding + login("p1"), "Content-Encoding: gzip\r\n"), 415},
+      {"a path with ..", post("/v1/files/../Get", padding + login("p2")), 400},
+      {"an unknown path", post("/v2/backend/Login", padding + login("p3")), 404},
+      {"chunked", chunked(padding + login("p4")), 411},
+      {"oversized",
+       "POST /v1/backend/Login HTTP/1.1\r\nHost: x\r\nContent-Length: 999999999\r\n\r\n" + padding +
+           login("p5"),
+       413},
+      {"not a POST",
+       "PUT /v1/backend/Login HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+           std::to_string(padding.size() + login("p6").size()) + "\r\n\r\n" + padding + login("p6"),
+       405},
+  };
+  // Sends the bytes and reads what comes back until the server goes quiet, so that it reads on.
+  auto exchange = [&](const std::string& bytes) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(server.Port()));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
+      timeval quiet{0, 500'000};
+      setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &quiet, sizeof quiet);
+      send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      char chunk[4096];
+      for (ssize_t got; (got = recv(fd, chunk, sizeof chunk, 0)) > 0;) answer.append(chunk, got);
+    }
+    close(fd);
+    int status = -1;
+    if (answer.size() > 12) std::sscanf(answer.c_str(), "HTTP/1.%*d %d", &status);
+    return status;
+  };
+  int player = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(exchange(c.bytes), c.status) << c.name;
+    const std::string id = "p" + std::to_string(++player);
+    EXPECT_EQ(Call("backend", "Login", "", {{"customId", id}}).error, "AccountNotFound") << c.name;
+  }
+}
+
 TEST(ServerAddress, PlainHttpOnlyToThisMachine) {
   EXPECT_NO_THROW(ParseServerAddress("http://127.0.0.1:8765"));
   EXPECT_NO_THROW(ParseServerAddress("http://localhost:8765"));

@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "services/errors.h"
 #include "services/http/wire.h"
@@ -14,10 +16,33 @@ constexpr std::size_t kWorkers = 64;
 constexpr std::size_t kCallsPerConnection = 1000;
 constexpr time_t kIdleConnectionSeconds = 1;
 
+// A worker serves one connection at a time, to its end. When it refuses a call whose body it has not
+// read to the end, what the client sent after the refused call's head is no call of its own: the rest
+// of that connection is refused unread. A connection is told apart by its two ends.
+struct Connection {
+  std::string remoteAddress;
+  int remotePort = -1;
+  std::string localAddress;
+  int localPort = -1;
+  bool operator==(const Connection&) const = default;
+};
+thread_local std::optional<Connection> tRefusedConnection;
+
+Connection ConnectionOf(const httplib::Request& req) {
+  return {req.remote_addr, req.remote_port, req.local_addr, req.local_port};
+}
+
 void Refuse(httplib::Response& res, int status, const std::string& why) {
   Response answer = ErrorResponse(kMalformedRequest, why);
   res.status = status;
+  res.set_header("Connection", "close");
   res.set_content(EncodeAnswer(answer), "application/json");
+}
+
+// Refuses a call whose body may be left unread.
+void RefuseUnread(const httplib::Request& req, httplib::Response& res, int status, const std::string& why) {
+  tRefusedConnection = ConnectionOf(req);
+  Refuse(res, status, why);
 }
 
 std::string TicketOf(const httplib::Request& req) {
@@ -36,22 +61,25 @@ struct HttpServer::Impl {
   int port = 0;
 
   void Handle(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
-    if (req.path.find("..") != std::string::npos) return Refuse(res, 400, "a path may not hold ..");
+    if (req.path.find("..") != std::string::npos)
+      return RefuseUnread(req, res, 400, "a path may not hold ..");
     auto call = ParseCallPath(req.path);
-    if (!call) return Refuse(res, 404, "no such call");
+    if (!call) return RefuseUnread(req, res, 404, "no such call");
     if (req.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) {
-      return Refuse(res, 411, "a body needs a length");
+      return RefuseUnread(req, res, 411, "a body needs a length");
     }
     std::string encoding = req.get_header_value("Content-Encoding");
-    if (!encoding.empty() && encoding != "identity") return Refuse(res, 415, "compressed bodies are refused");
-    if (!req.has_header("Content-Length")) return Refuse(res, 411, "a body needs a length");
+    if (!encoding.empty() && encoding != "identity") {
+      return RefuseUnread(req, res, 415, "compressed bodies are refused");
+    }
+    if (!req.has_header("Content-Length")) return RefuseUnread(req, res, 411, "a body needs a length");
     std::size_t declared = 0;
     try {
       declared = std::stoull(req.get_header_value("Content-Length"));
     } catch (const std::exception&) {
-      return Refuse(res, 400, "a length is a number");
+      return RefuseUnread(req, res, 400, "a length is a number");
     }
-    if (declared > kMaxRequestBytes) return Refuse(res, 413, "the body is too large");
+    if (declared > kMaxRequestBytes) return RefuseUnread(req, res, 413, "the body is too large");
     std::string body;
     bool tooLarge = false;
     reader([&](const char* data, std::size_t length) {
@@ -62,7 +90,7 @@ struct HttpServer::Impl {
       body.append(data, length);
       return true;
     });
-    if (tooLarge) return Refuse(res, 413, "the body is too large");
+    if (tooLarge) return RefuseUnread(req, res, 413, "the body is too large");
     Request request;
     request.service = call->first;
     request.operation = call->second;
@@ -109,8 +137,20 @@ HttpServer::HttpServer(ServiceHost& host, HttpServerOptions options)
   });
   server.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res,
                                const httplib::ContentReader& reader) { impl_->Handle(req, res, reader); });
-  server.Get(R"(/.*)",
-             [](const httplib::Request&, httplib::Response& res) { Refuse(res, 405, "calls are POST"); });
+  // Before any route reads a body: the rest of a connection after an unread refusal, and every call
+  // that is not a POST, are refused unread.
+  server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+    if (tRefusedConnection == ConnectionOf(req)) {
+      RefuseUnread(req, res, 400, "the connection follows a refused call");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    tRefusedConnection.reset();
+    if (req.method != "POST") {
+      RefuseUnread(req, res, 405, "calls are POST");
+      return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
 }
 
 HttpServer::~HttpServer() { Stop(); }
