@@ -95,6 +95,11 @@ TEST_F(Shell, TheGiftCodeIsTakenOnceAndOnlyBeforeItsEnd) {
   ArriveAndSettle();
   Tap("Button_MenuOpen", 10);
   Tap("Button_SecretOpen", 10);
+  engine::Node* field = Named("secretInputField");
+  ASSERT_NE(field, nullptr);
+  auto* prompt = dynamic_cast<engine::Label*>(field->Children().front().get());
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->Text(), home().Text(HomeText::EnterCode)) << "the empty field prompts for a code";
   Frames(90);  // no toast of the arrival is left; each later one shows the newest text
   for (const Try& t : kTries) {
     SCOPED_TRACE(std::string(t.time) + " " + t.code);
