@@ -77,12 +77,13 @@ class Shell : public HomeSceneTest {
 // another try.
 TEST_F(Shell, TheGiftCodeIsTakenOnceAndOnlyBeforeItsEnd) {
   struct Try {
-    const char* time;  // empty: no server time
-    bool usedBefore;
-    const char* code;
+    const char* time = "";  // empty: no server time
+    bool usedBefore = false;
+    const char* code = "";
     std::optional<int> toast;  // none: no pop-up
-    bool gift;
+    bool gift = false;
   };
+
   const Try kTries[] = {
       {"2027-07-26T23:59:59Z", false, "tivra38", std::nullopt, false},  // exactly, with its case
       {"", false, "Tivra38", HomeText::NoServerTime, false},
