@@ -486,6 +486,7 @@ void HomeManager::BuildInfoWindows() {
   field.size = {360, 56};
   field.placeholder = Text(HomeText::EnterCode);
   field.maxUnits = 32;
+  field.SetText("");  // shows the prompt until something is typed
   field.onChange = [this](const std::string&) { InputEdit_Secret(); };
   Place(field, {0.5f, 0}, {0.5f, 0}, {0, 20});
   auto& fieldBack = AddPanel(field, palette::kCream, field.size, 12);

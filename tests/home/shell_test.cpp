@@ -77,12 +77,13 @@ class Shell : public HomeSceneTest {
 // another try.
 TEST_F(Shell, TheGiftCodeIsTakenOnceAndOnlyBeforeItsEnd) {
   struct Try {
-    const char* time;  // empty: no server time
-    bool usedBefore;
-    const char* code;
+    const char* time = "";  // empty: no server time
+    bool usedBefore = false;
+    const char* code = "";
     std::optional<int> toast;  // none: no pop-up
-    bool gift;
+    bool gift = false;
   };
+
   const Try kTries[] = {
       {"2027-07-26T23:59:59Z", false, "tivra38", std::nullopt, false},  // exactly, with its case
       {"", false, "Tivra38", HomeText::NoServerTime, false},
@@ -95,6 +96,11 @@ TEST_F(Shell, TheGiftCodeIsTakenOnceAndOnlyBeforeItsEnd) {
   ArriveAndSettle();
   Tap("Button_MenuOpen", 10);
   Tap("Button_SecretOpen", 10);
+  engine::Node* field = Named("secretInputField");
+  ASSERT_NE(field, nullptr);
+  auto* prompt = dynamic_cast<engine::Label*>(field->Children().front().get());
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->Text(), home().Text(HomeText::EnterCode)) << "the empty field prompts for a code";
   Frames(90);  // no toast of the arrival is left; each later one shows the newest text
   for (const Try& t : kTries) {
     SCOPED_TRACE(std::string(t.time) + " " + t.code);
