@@ -106,6 +106,19 @@ void Renderer::DrawNineSlice(const Texture& texture, const Insets& in, const Aff
 }
 
 void Renderer::FillBox(const Affine& m, Vec2 size, Color color) {
+  // An upright box is filled as a rectangle: the software renderer stretches a picture over a whole
+  // screen ten times slower than it fills one, and every window's dim covers the whole screen.
+  if (std::abs(m.CanvasDegrees()) < 0.01 && !m.Mirrored()) {
+    if (color.a <= 0.002f) return;
+    float sx = m.ScaleX() * size.x * scale_, sy = m.ScaleY() * size.y * scale_;
+    if (sx < 0.01f || sy < 0.01f) return;
+    Vec2 centre = m.Apply({0, 0}) * scale_ + offset_;
+    SDL_FRect dst{centre.x - sx / 2, centre.y - sy / 2, sx, sy};
+    SDL_SetRenderDrawBlendMode(renderer_, color.A8() == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), color.A8());
+    SDL_RenderFillRectF(renderer_, &dst);
+    return;
+  }
   const Rect whole{0, 0, 2, 2};
   DrawImage(*white_, m, size, color, &whole);
 }

@@ -67,7 +67,8 @@ void MountCollectionTabs(HomeManager& home) {
   home.tabInit[HomeTab::Monsters] = [&minion] { minion.HomeInit_Minion(); };
 
   auto& equip = home.TabCanvas(HomeTab::Equip)
-                    .Add<EquipManager>(context, LoadEquipTables(ReadData(engine, "EquipManager.json")));
+                    .Add<EquipManager>(context, LoadEquipTables(ReadData(engine, "EquipManager.json"),
+                                                                ReadData(engine, "equipPrm.json")));
   home.startInits.push_back([&equip] { equip.HomeStartInit_Equip(); });
   home.tabInit[HomeTab::Equip] = [&equip] { equip.HomeInit_Equip(); };
 

@@ -219,3 +219,55 @@ TEST_F(GachaScreen, ATierThirteenRevealLightsTheLakeTwice) {
 
 }  // namespace
 }  // namespace cardfort::testing
+
+namespace cardfort::testing {
+namespace {
+
+// Every draw by taps: its price is paid from exactly that many gems, it pulls its number of stones, and
+// its results end with the one pull-again button of the same kind.
+TEST_F(GachaScreen, EachDrawPaysPullsAndOffersItselfAgain) {
+  struct Draw {
+    const char* button;
+    int price, pulls;
+  };
+  const Draw kDraws[] = {{"G_OnePullButton", 300, 1},
+                         {"G_TenPullButton", 2700, 10},
+                         {"G_ThirtyPullButton", 8100, 30},
+                         {"G_HundredPullButton", 27000, 100},
+                         {"G_FreePullButton", 0, 1}};
+  const char* const kAgain[] = {"G_OnePullButton", "G_TenPullButton", "G_FreePullButton",
+                                "G_ThirtyPullButton", "G_HundredPullButton"};
+  auto reachable = [this](const std::string& name) {
+    engine::Node* found = nullptr;
+    for (engine::Node* node : engine->DrawOrder()) {
+      if (node->Tappable() && node->Name() == name) found = node;
+    }
+    return found != nullptr && engine->HitTest(found->CanvasRect().Centre()) == found;
+  };
+  int pulled = 0;
+  for (const Draw& draw : kDraws) {
+    SCOPED_TRACE(draw.button);
+    gm->SD.myJem = draw.price;
+    ASSERT_TRUE(Tap(draw.button));
+    if (draw.price > 0) {
+      ASSERT_TRUE(Tap("G_PullYesButton"));
+    }
+    EXPECT_EQ(gm->SD.myJem, 0);
+    pulled += draw.pulls;
+    EXPECT_EQ(gm->SD.stoneGachaSuu, pulled);
+    EXPECT_EQ(screen->results.count, draw.pulls);
+    Frames(2);
+    ASSERT_TRUE(Tap("G_StartButton"));
+    Frames(40);
+    ASSERT_TRUE(Tap("G_SkipButton"));
+    Frames(3 * draw.pulls + 40);  // the tiles come one after another
+    Shot(std::string("gacha-again-") + draw.button);
+    for (const char* again : kAgain) {
+      EXPECT_EQ(reachable(again), again == std::string(draw.button)) << again;
+    }
+    ASSERT_TRUE(Tap("G_CloseButton"));
+  }
+}
+
+}  // namespace
+}  // namespace cardfort::testing

@@ -107,6 +107,30 @@ TEST_F(RandomActions, KeepEveryBalanceAndEveryEquippedStone) {
         equip.Button_DecompositionOpen();
         equip.Button_DecompositionPlay();
       },
+      [&] {
+        if (equip.nowListCount == 0) return;
+        equip.Obj_SelectStoneButton_StoneList(pick(equip.nowListCount));
+        equip.Button_StoneLockToggle();
+      },
+      [&] {
+        equip.Button_SingleMarge_Open();
+        if (gm->craftableStoneList.empty()) return;
+        equip.Obj_SelectStoneButton_SingleList(pick(static_cast<int>(gm->craftableStoneList.size())));
+        equip.SingleMarge_Play();
+        equip.Button_MargeResult_Close();
+      },
+      [&] {
+        equip.SingleMarge_OpenAllConfirm();
+        equip.SingleMarge_PlayAll();
+      },
+      [&] {
+        if (pick(2) == 1)
+          equip.Button_PresetsUp();
+        else
+          equip.Button_PresetsDown();
+        if (pick(2) == 1) equip.CopyPresets_Open();
+        equip.ChangePresets(1 + pick(4));
+      },
   };
   for (int step = 0; step < 600; ++step) {
     int a = pick(static_cast<int>(actions.size()));

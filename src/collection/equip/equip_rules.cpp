@@ -169,14 +169,15 @@ bool IsPresetUnlocked(int preset, int finishStage) {
 
 namespace cardfort {
 
-EquipTables LoadEquipTables(const std::string& fileText) {
+EquipTables LoadEquipTables(const std::string& fileText, const std::string& bonusText) {
   EquipTables tables;
   try {
     auto json = nlohmann::json::parse(fileText);
     tables.equip_requiredPaper = json.value("equip_requiredPaper", std::vector<int>());
     tables.equip_requiredCoin = json.value("equip_requiredCoin", std::vector<int>());
-    tables.equipPrm_Attack = json.value("equipPrm_Attack", std::vector<int>());
-    tables.equipPrm_HP = json.value("equipPrm_HP", std::vector<int>());
+    auto bonus = bonusText.empty() ? json : nlohmann::json::parse(bonusText);
+    tables.equipPrm_Attack = bonus.value("equipPrm_Attack", std::vector<int>());
+    tables.equipPrm_HP = bonus.value("equipPrm_HP", std::vector<int>());
   } catch (const nlohmann::json::exception& e) {
     engine::LogWarning("[Equip] The equipment tables do not read: {}", e.what());
   }

@@ -72,7 +72,9 @@ bool IsPresetUnlocked(int preset, int finishStage);
 }  // namespace cardfort
 
 namespace cardfort {
-// Reads the equipment screen's tables (data/EquipManager.json); problems are logged and leave a table
-// short, which the level-up treats as the highest level.
-EquipTables LoadEquipTables(const std::string& fileText);
+// Reads the equipment screen's tables: the level-up costs from `fileText` (data/EquipManager.json) and
+// the bonus of each level from `bonusText` (data/equipPrm.json, the table the battle adds), so that the
+// part window promises what the battle gives; without `bonusText` the bonuses come from `fileText` too.
+// Problems are logged and leave a table short, which the level-up treats as the highest level.
+EquipTables LoadEquipTables(const std::string& fileText, const std::string& bonusText = "");
 }  // namespace cardfort

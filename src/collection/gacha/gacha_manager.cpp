@@ -67,7 +67,7 @@ void GachaManager::HomeStartInit_Gacha() {
 
 void GachaManager::HomeInit_Gacha() {
   engine::LogInfo("HomeInit_Gacha起動");
-  gachaWindow_->SetActive(false);
+  ShowWindow(false);
   pullCheckWindow_->SetActive(false);
   pullCheckOpen = false;
   bool event = gm_.eventBool[DateEvent::HappyNewMonth];
@@ -162,7 +162,7 @@ void GachaManager::G_PullYesButton() {
 
 void GachaManager::G_CloseButton() {
   Sound(UiSound::Close);
-  gachaWindow_->SetActive(false);
+  ShowWindow(false);
   pullCheckWindow_->SetActive(false);
   pullCheckOpen = false;
   gachaCoroutine_.Stop();
@@ -198,7 +198,13 @@ void GachaManager::GachaStart() {
   GachaInit();
   GachaCalculation();
   GachaStartSet();
-  gachaWindow_->SetActive(true);
+  ShowWindow(true);
+}
+
+void GachaManager::ShowWindow(bool shown) {
+  gachaWindow_->SetActive(shown);
+  Area().SetActive(!shown);
+  if (onCovering) onCovering(shown);
 }
 
 void GachaManager::GachaCalculation() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ class GachaManager : public CollectionScreen {
 
   // The scene's gacha while it lives (the bonus-reward grant of free pulls reaches it here).
   static GachaManager* ins;
+  // Told when the reveal window comes to cover the screen (true) and when it goes (false), so that what
+  // stands beneath it is not drawn in vain.
+  std::function<void(bool)> onCovering;
 
   void HomeStartInit_Gacha();
   void HomeInit_Gacha();
@@ -113,6 +117,8 @@ class GachaManager : public CollectionScreen {
   engine::Step LakeUp();
   engine::Step GachaFinish();
   engine::Step PrepareScrollResultPool(int required);
+  engine::Step PutStageAway();
+  void ShowWindow(bool shown);
   void LightsOff(bool all);
   // The white burst of a colour change, which then fades by itself; a shake and sparks go with it.
   void FlashOn();
@@ -143,6 +149,7 @@ class GachaManager : public CollectionScreen {
 
   // The reveal window.
   engine::Node* gachaWindow_ = nullptr;
+  engine::Node* stage_ = nullptr;  // the lake's show, under the results
   engine::Node* lake_ = nullptr;
   engine::Image* water_ = nullptr;
   engine::Image* waterShine_ = nullptr;
@@ -167,7 +174,7 @@ class GachaManager : public CollectionScreen {
   engine::Image* flash_ = nullptr;
 
   // The results.
-  engine::Node* resultWindow_ = nullptr;
+  engine::Blocker* resultWindow_ = nullptr;
   engine::Node* legacyResultRoot_ = nullptr;
   std::array<widgets::StoneTile*, 11> resultStones_{};
   engine::ScrollView* scrollResultWindow_ = nullptr;

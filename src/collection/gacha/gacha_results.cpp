@@ -19,11 +19,14 @@ constexpr int kSingleTile = 10;
 constexpr int kPoolColumns = 5;
 constexpr float kPoolCell = 92;
 constexpr int kTilesPerFrame = 10;
+constexpr float kResultFadeSeconds = 0.25f;
+// The night of the show, dimming the lake under the results.
+constexpr engine::Color kResultDim = engine::Color::Hex(0x141026, 0.88f);
 
 }  // namespace
 
 void GachaManager::BuildResults() {
-  resultWindow_ = &gachaWindow_->Add<engine::Blocker>(engine::Color::Hex(0x141026, 0.88f), "resultWindow");
+  resultWindow_ = &gachaWindow_->Add<engine::Blocker>(kResultDim, "resultWindow");
   resultWindow_->anchor = {0, 0};
   resultWindow_->pivot = {0, 0};
   resultWindow_->size = engine_.CanvasSize();
@@ -94,6 +97,7 @@ void GachaManager::BuildResults() {
 void GachaManager::ResultInit() {
   for (auto* tile : resultStones_) tile->SetActive(false);
   resultWindow_->SetActive(false);
+  resultWindow_->colour = kResultDim;
   legacyResultRoot_->SetActive(true);
   scrollResultWindow_->SetActive(false);
   stoneDetailWindow_->SetActive(false);
@@ -153,7 +157,8 @@ engine::Step GachaManager::GachaFinish() {
   }
   resultWindow_->SetActive(true);
   resultWindow_->tint.a = 0;
-  Run(engine::FadeTo(resultWindow_, 1, 0.25f, engine::Ease::OutCubic));
+  Run(engine::FadeTo(resultWindow_, 1, kResultFadeSeconds, engine::Ease::OutCubic));
+  Run(PutStageAway());
   legacyResultRoot_->SetActive(count <= 10);
   scrollResultWindow_->SetActive(count > 10);
   co_await engine::Frames(3);
@@ -189,6 +194,19 @@ engine::Step GachaManager::GachaFinish() {
                                             : 0;
   for (int i = 0; i < 5; ++i) gachaButtonBOX_[i]->SetActive(i == again);
   gachaLevelUpdate();
+}
+
+engine::Step GachaManager::PutStageAway() {
+  // Once the results' backdrop has faded in, the lake under it is all but hidden, yet drawing its
+  // full-screen water and turning glows, and the dim over them, would cost more than the whole list:
+  // the lake stops being drawn, and the results stand on the window's own night, of the dim's colour,
+  // until the next draw sets the show up again.
+  co_await engine::Seconds(kResultFadeSeconds);
+  if (resultWindow_->ActiveSelf()) {
+    stage_->SetActive(false);
+    resultWindow_->tint.a = 1;
+    resultWindow_->colour.a = 0;
+  }
 }
 
 void GachaManager::StoneDetailOpenButton(int pull) {

@@ -61,6 +61,7 @@ void GachaManager::BuildReveal() {
   // screen shows beyond the stage is the night of the window.
   engine::Node& w = gachaWindow_->Add<engine::Node>("Stage");
   w.size = {540, 960};
+  stage_ = &w;
   if (engine_.GetAssets().HasPicture("bg/gacha-lake")) {
     auto& bg = w.Add<engine::Image>(engine_.GetAssets(), "bg/gacha-lake");
     bg.size = w.size;
@@ -185,6 +186,7 @@ void GachaManager::GearStoneInit() {
 }
 
 void GachaManager::GachaInit() {
+  stage_->SetActive(true);
   startButton_->SetActive(true);
   skipButton_->SetActive(false);
   gachaFinishBool = false;

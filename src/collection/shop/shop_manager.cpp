@@ -17,6 +17,10 @@ ShopManager::ShopManager(std::shared_ptr<CollectionContext> context, shop::ShopC
   gachaManager_ = &labelPanel[Label::Gacha]->Add<GachaManager>(std::move(context), std::move(gacha));
   // The gacha's own windows stand above the exchange's strip.
   gachaManager_->order = 10;
+  gachaManager_->onCovering = [this](bool covered) {
+    Area().SetActive(!covered);
+    legendStrip_->SetActive(!covered);
+  };
 }
 
 void ShopManager::RefreshMoney() { links_.MoneyUpdate(); }

@@ -85,6 +85,7 @@ class ShopManager : public CollectionScreen {
 
   shop::ShopConfig config_;
   GachaManager* gachaManager_ = nullptr;
+  engine::Node* legendStrip_ = nullptr;
   std::array<engine::Node*, 2> labelPanel{};
   std::array<widgets::GameButton*, 2> labelButtons_{};
 

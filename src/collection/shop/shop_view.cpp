@@ -65,6 +65,7 @@ void ShopManager::BuildView() {
 
 void ShopManager::BuildLegendStrip(engine::Node& page) {
   auto& holder = page.Add<engine::Node>("LegendPieces");
+  legendStrip_ = &holder;
   holder.anchor = {0.5f, 0};
   holder.pivot = {0.5f, 0};
   holder.position = {0, top_ + kStripTop};
