@@ -88,8 +88,8 @@ void Renderer::DrawNineSlice(const Texture& texture, const Insets& in, const Aff
   float tw = static_cast<float>(texture.PixelWidth()), th = static_cast<float>(texture.PixelHeight());
   const float srcX[] = {0, in.left, tw - in.right, tw};
   const float srcY[] = {0, in.top, th - in.bottom, th};
-  // The pieces meet on whole pixels: edges that fall between pixels, as they do while a panel is
-  // scaled in, would otherwise be rounded piece by piece and leave a seam or a doubled line between them.
+  // The slices meet on whole pixels: a renderer that truncates each piece's position and width on its
+  // own would otherwise leave a one-pixel gap at a slice line that falls between pixels.
   const float dstX[] = {std::round(x0), std::round(x0 + l), std::round(x0 + w - r), std::round(x0 + w)};
   const float dstY[] = {std::round(y0), std::round(y0 + t), std::round(y0 + h - b), std::round(y0 + h)};
   SDL_SetTextureColorMod(texture.Raw(), tint.R8(), tint.G8(), tint.B8());

@@ -730,7 +730,35 @@ def check_all(out):
     for kind, shot in ((2, 1), (7, 2)):
         need(out["templates"]["monsterShot"][f"monsterShot/{kind:02d}"]["badType"] == shot,
              f"monster {kind}'s shots carry status {shot}")
+    check_boss_reach(out)
     rough_damage_check(out["MD"], out["templates"]["monster"])
+
+
+# How far each boss type multiplies its kind's reach, and how far a boss's body stands beyond its attack
+# range from the monster it shoots (the body is drawn above the feet and grows with the boss).
+BOSS_REACH = {0: 1.5, 1: 2.0, 2: 1.5, 3: 1.5, 4: 1.5}
+BOSS_BODY_MARGIN = 1.0
+
+
+def check_boss_reach(out):
+    """A boss that shoots from further than every monster reaches stands out of reach for good: while the
+    army holds out the battle never ends. Every boss, and the beam that aims for the castle, must be
+    answerable by the longest-reaching monsters."""
+    monsters = out["templates"]["monster"]
+    longest = max(max(m["eyeRadius_N"], m["eyeRadius_M"], m["eyeRadius_F"]) for m in monsters.values())
+    templates = out["templates"]["enemy"]
+    enemies = out["ED"]
+    for where, stages in (("stage", out["stageData"]), ("event stage", out["stageData_Event"])):
+        for n, stage in enumerate(stages):
+            for boss in stage["stageBoss"]:
+                t = templates[enemies[boss["bossEnemy"]]["prefab"]]
+                reach = t["attackRange"] * BOSS_REACH.get(boss["bossType"], 1.0)
+                need(reach + BOSS_BODY_MARGIN <= longest,
+                     f"{where} {n}: boss {boss['bossEnemy']} attacks from {reach:.1f}, out of every monster's reach ({longest})")
+    beam = templates[enemies[106]["prefab"]]
+    # The beam stops its range away from the castle; the front row stands 3.6 above the castle.
+    need(beam["attackRange"] - 3.6 + BOSS_BODY_MARGIN <= longest - 1.0,
+         f"the beam enemy stops {beam['attackRange']} from the castle, out of reach of most monsters")
 
 
 # Attacking kinds and how their skills turn one attack into damage, for a rough sanity check of the

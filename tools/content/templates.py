@@ -63,7 +63,7 @@ ATTRIBUTES = ["none", "fire", "thunder", "ice", "earth"]
 STATUSES = ["faint", "burn", "paralysis", "freeze", "knock"]
 STYLE = {  # range, search radius, waits [before, attack, after]
     "melee": (0.7, 1.6, [0.3, 0.3, 1.2]), "beast": (0.6, 1.6, [0.2, 0.3, 1.0]),
-    "bow": (3.5, 3.8, [0.5, 0.8, 2.0]), "magic": (3.2, 3.6, [0.6, 0.8, 2.2]), "beam": (9.0, 12.0, [1.0, 0.5, 3.0]),
+    "bow": (3.5, 3.8, [0.5, 0.8, 2.0]), "magic": (3.2, 3.6, [0.6, 0.8, 2.2]), "beam": (7.0, 12.0, [1.0, 0.5, 3.0]),
 }
 
 

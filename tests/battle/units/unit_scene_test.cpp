@@ -309,5 +309,56 @@ TEST_P(EmptyVolley, FiresNothingAndKeepsRunning) {
 
 INSTANTIATE_TEST_SUITE_P(MiniDraSockgonGolem, EmptyVolley, ::testing::Values(2, 3, 5));
 
+// A boss that shoots from further than any monster reaches stands out of reach for good; while the army
+// holds out, the battle never ends. Every ranged boss of the campaign and the events, at its own stage
+// and type, comes within reach of the longest-reaching monsters standing in the front row.
+TEST_F(UnitSceneTest, EveryRangedBossComesWithinReachOfTheFrontRow) {
+  // The two kinds that reach furthest.
+  constexpr int kGolem = 5, kDragon = 11;
+  for (int kind : {kGolem, kDragon}) {
+    MonsterDB& record = gm->db.MD[static_cast<std::size_t>(kind)];
+    record.monHP = 1'000'000'000;
+    record.monPower_N = record.monPower_F = record.monPower_Special = 10;
+    record.attackSpeed = 1;
+    record.cycleSuu = record.attackSuu = 1;
+    Monster& unit = Place(kind, kind == kGolem ? 0 : 1, {kind == kGolem ? -0.3f : 0.3f, -2});
+    units->RefreshMonster(unit);
+  }
+  gm->SD.finishChapter = 20;
+  struct BossPlace {
+    int mode, stage, index;
+    StageBoss boss;
+  };
+  std::vector<BossPlace> places;
+  for (std::size_t s = 0; s < gm->db.stageData.size(); ++s)
+    for (std::size_t b = 0; b < gm->db.stageData[s].stageBoss.size(); ++b)
+      places.push_back({0, static_cast<int>(s), static_cast<int>(b), gm->db.stageData[s].stageBoss[b]});
+  for (std::size_t s = 0; s < gm->db.stageData_Event.size(); ++s)
+    for (std::size_t b = 0; b < gm->db.stageData_Event[s].stageBoss.size(); ++b)
+      places.push_back({1, static_cast<int>(s), static_cast<int>(b), gm->db.stageData_Event[s].stageBoss[b]});
+  int checked = 0;
+  for (const BossPlace& place : places) {
+    EnemyDB& enemy = gm->db.ED[static_cast<std::size_t>(place.boss.bossEnemy)];
+    if (EnemyTemplateFor(enemy.prefab.name).attackType_Sword) continue;
+    SCOPED_TRACE(::testing::Message() << (place.mode == 0 ? "stage " : "event stage ") << place.stage
+                                      << ", boss " << place.index << ", enemy " << place.boss.bossEnemy);
+    gm->battleMode = place.mode;
+    gm->battleStage = place.stage;
+    enemy.enemyHP = 1'000'000;
+    enemy.enemyPower = 1;
+    Enemy* boss = units->CreateBoss(enemy.prefab, place.index, {2100, 200});
+    h.Frames(2);
+    boss->attributeMag.fill(1);  // reach is in question here, not the elements it blocks
+    units->BossEnter(*boss);
+    Play(40, 4);
+    EXPECT_LT(boss->hp, boss->hpMax) << "it shoots from " << boss->attackRange
+                                     << ", where no monster reaches it";
+    boss->Destroy();
+    h.Frames(1);
+    ++checked;
+  }
+  EXPECT_GT(checked, 0) << "no ranged boss left to check";
+}
+
 }  // namespace
 }  // namespace cardfort::testing

@@ -21,6 +21,7 @@ constexpr int kHomeTab = 2, kEquipTab = 1, kMonstersTab = 3;
 constexpr int kMonsterKinds = 12, kEquipParts = 6;
 constexpr int kLookEvery = 15;  // frames between looks while a battle runs
 constexpr int kBattleFrames = 30 * 60 * 20;
+constexpr int kPapersEvent = 12;
 
 std::vector<std::string> LevelTexts(const Screen& screen) {
   std::vector<std::string> out;
@@ -158,14 +159,14 @@ void Campaign::ReachHome() {
 }
 
 // Plays the battle on screen to its end and goes home; stage −1 is a battle the story started.
-void Campaign::PlayBattle(int day, int stage) {
+bool Campaign::PlayBattle(int day, int stage) {
   BattleRow row;
   row.day = day;
   row.stage = stage;
   bool speedSet = false;
   for (int frames = 0; frames < kBattleFrames; frames += kLookEvery) {
     Screen screen = player_.Look();
-    if (screen.scene != "BattleScene") return;
+    if (screen.scene != "BattleScene") return row.won;
     if (screen.Has("Scene_ToHomeScene")) {
       row.won = !screen.Has("GameOverReborn");
       row.wave = WaveShown(screen);
@@ -184,9 +185,9 @@ void Campaign::PlayBattle(int day, int stage) {
       player_.Tap("Scene_ToHomeScene");
       player_.Until("HomeScene", 600);
       if (row.won && row.stage > 0) BookStars();
-      return;
+      return row.won;
     }
-    if (row.stage < 0) row.stage = StageShown(screen);
+    if (row.stage == -1) row.stage = StageShown(screen);
     if (screen.WithPrefix("B_SelectCardButton:")) {
       player_.Tap(PickCard(screen));
       continue;
@@ -324,13 +325,123 @@ void Campaign::Complain(const std::string& what) {
             << ")\n";
 }
 
-// The next new stage; after two defeats there in a row, a won stage short of three stars, or else the
-// best stage won, whose loot and stars the player takes while the army grows.
+int Campaign::Streak(int stage) const {
+  auto found = lossStreak_.find(stage);
+  return found == lossStreak_.end() ? 0 : found->second;
+}
+
+int Campaign::MonsterLevels() {
+  const nlohmann::json record = player_.Record();
+  int sum = 0;
+  for (int k = 0; k < kMonsterKinds; ++k) sum += std::max(record["monLevelBOX_SD"].at(k).get<int>(), 1);
+  return sum;
+}
+
+// Taps every reward the quest window offers, on each of its tabs; a reward not yet earned does nothing.
+void Campaign::ClaimQuests() {
+  if (!player_.Tap("Button_QuestWindowOpen")) return;
+  player_.Wait(20);
+  for (int tab = 0; tab < 3; ++tab) {
+    player_.Tap("Button_QuestTabChange:" + std::to_string(tab));
+    player_.Wait(10);
+    for (const auto& name : player_.Look().buttons) {
+      if (name.find("QuestGet") == std::string::npos) continue;
+      player_.Tap(name);
+      player_.Wait(5);
+      // A claimed reward may show what it gave; close that, not the quest window.
+      for (int k = 0; k < 3 && !player_.Look().Has("Button_QuestTabChange:0") && player_.Look().Has("Close");
+           ++k)
+        player_.Tap("Close");
+    }
+  }
+  ReachHomeClosingWindows();
+}
+
+// What a player takes at the start of a day: the login stamp, the presents and the quests of the day.
+void Campaign::DailyChores() {
+  if (player_.Tap("Button_LoginStampCheck")) {
+    player_.Wait(20);
+    ReachHomeClosingWindows();
+  }
+  if (player_.Tap("Button_PresentListOpen")) {
+    player_.Wait(20);
+    for (const auto& name : player_.Look().buttons)
+      if (name.find("Receive") != std::string::npos || name.find("Get") != std::string::npos) {
+        player_.Tap(name);
+        player_.Wait(10);
+      }
+    ReachHomeClosingWindows();
+  }
+  ClaimQuests();
+}
+
+// The day's sweeps, on the highest stage won: its loot without a battle.
+void Campaign::Sweep() {
+  for (int i = 0; i < 3; ++i) {
+    if (!player_.Look().Has("Button_SweepButton") || !player_.Tap("Button_SweepButton")) break;
+    player_.Wait(30);
+    ReachHomeClosingWindows();
+  }
+}
+
+// Each open event stage once a day, at its easiest difficulty not yet won.
+void Campaign::PlayEvents() {
+  static const std::array<std::string, 6> kLevels = {"0_Easy", "1_Normal", "2_Hard",
+                                                     "3_Hell", "4_Hero",   "5_Brave"};
+  player_.Tap("Home_HomeCanvasChange:4");
+  player_.Wait(20);
+  std::vector<int> open;
+  for (const auto& name : player_.Look().buttons) {
+    if (name.rfind("JourneyBattleStart_0_Easy:", 0) != 0) continue;
+    open.push_back(std::stoi(name.substr(name.find(':') + 1)));
+  }
+  ReachHomeClosingWindows();
+  for (int event : open) {
+    if (static_cast<int>(eventWon_.size()) <= event) eventWon_.resize(event + 1, {});
+    auto& won = eventWon_[event];
+    int difficulty = 0;
+    while (difficulty < 6 && won[difficulty]) ++difficulty;
+    if (difficulty == 6) continue;
+    player_.Tap("Home_HomeCanvasChange:4");
+    player_.Wait(20);
+    const std::string start = "JourneyBattleStart_" + kLevels[difficulty] + ":" + std::to_string(event);
+    if (!player_.Tap(start) || !player_.Until("BattleScene", 120)) {
+      // The papers event opens a window of its own instead of a battle, and is not played; a short purse
+      // keeps a battle shut until another day.
+      won[difficulty] = won[difficulty] || event == kPapersEvent;
+      ReachHomeClosingWindows();
+      continue;
+    }
+    EventRow row{day_, event, difficulty, false, MonsterLevels()};
+    row.won = PlayBattle(day_, -2);
+    won[difficulty] = won[difficulty] || row.won;
+    result_.events.push_back(row);
+    ReachHomeClosingWindows();
+  }
+}
+
+// The home screen with every window over it closed.
+void Campaign::ReachHomeClosingWindows() {
+  for (int k = 0; k < 6 && player_.Look().Has("Close"); ++k) {
+    player_.Tap("Close");
+    player_.Wait(10);
+  }
+  if (player_.Look().Has("Home_HomeCanvasChange:2")) {
+    player_.Tap("Home_HomeCanvasChange:" + std::to_string(kHomeTab));
+    player_.Wait(20);
+  }
+  ReachHome();
+}
+
+// The next new stage; after two defeats there in a row, a won stage short of three stars that has not just
+// been lost twice, or else the highest stage with three stars, whose loot the player takes while the army
+// grows. Every fourth battle away from the new stage tries it again.
 int Campaign::NextStage() const {
-  if (frontierLosses_ >= 2) {
+  if (frontierLosses_ >= 2 && farmed_ % 4 != 3) {
     for (int s = 1; s <= result_.highestWon; ++s)
-      if (result_.bestStars[s] < 3) return s;
-    // Every star taken: the best stage won pays the most papers and coins to grow on.
+      if (result_.bestStars[s] < 3 && Streak(s) < 2) return s;
+    for (int s = result_.highestWon; s >= 1; --s)
+      if (result_.bestStars[s] == 3) return s;
     if (result_.highestWon > 0) return result_.highestWon;
   }
   int next = std::min(result_.highestWon + 1, options_.lastStage);
@@ -366,6 +477,12 @@ void Campaign::Play() {
     player_.Wait(30);
     chargesUsed_ = false;
     ReachHome();
+    if (options_.chores) {
+      DailyChores();
+      Sweep();
+    }
+    // The first day goes to the story's stages; the events wait for an army.
+    if (options_.events && day_ > 0) PlayEvents();
     for (int battle = 0; battle < options_.battlesPerDay; ++battle) {
       if (options_.upgrade) Upgrade();
       int stage = NextStage();
@@ -382,13 +499,19 @@ void Campaign::Play() {
       if (!result_.battles.empty() && result_.battles.back().won) OpenChests(stage);
       if (!result_.battles.empty()) {
         const BattleRow& last = result_.battles.back();
-        frontierLosses_ = !last.won && last.stage > result_.highestWon ? frontierLosses_ + 1 : 0;
+        const bool frontier = last.stage > result_.highestWon;
+        if (frontier)
+          frontierLosses_ = last.won ? 0 : frontierLosses_ + 1;
+        else
+          ++farmed_;
+        lossStreak_[last.stage] = last.won ? 0 : Streak(last.stage) + 1;
       }
       if (std::all_of(result_.bestStars.begin() + 1, result_.bestStars.end(), [](int s) { return s == 3; })) {
         result_.dayAllThreeStars = result_.daysPlayed = day_ + 1;
         return;
       }
     }
+    if (options_.chores) ClaimQuests();
     int progress = result_.highestWon * 4 + std::count(result_.bestStars.begin(), result_.bestStars.end(), 3);
     if (progress > progressMark) {
       progressMark = progress;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ struct CampaignOptions {
   int battlesPerDay = 30;  // at most this many battles a day
   int lastStage = 60;      // stop once this stage has three stars
   int speed = 5;           // battle speed step to ask for
+  bool chores = true;      // login stamps, presents, quests and sweeps
+  bool events = true;      // the event stages, from the second day on
   std::string startTime = "2026-08-05T12:00:00Z";
 };
 
@@ -28,8 +32,16 @@ struct BattleRow {
   int wave = 0;           // the wave the battle ended in
 };
 
+// One event battle: the event stage and its difficulty, 0 (easiest) to 5.
+struct EventRow {
+  int day = 0, event = 0, difficulty = 0;
+  bool won = false;
+  int monsterLevels = 0;
+};
+
 struct CampaignResult {
   std::vector<BattleRow> battles;
+  std::vector<EventRow> events;
   std::vector<int> bestStars;  // by stage, 0 to lastStage
   int highestOnFirstDay = 0;   // highest stage won on day 1
   int dayAllThreeStars = -1;   // day on which every stage had three stars, −1 if never
@@ -50,8 +62,15 @@ class Campaign {
  private:
   void Play();
   void ReachHome();
+  void ReachHomeClosingWindows();
   bool Advance(const Screen& screen);
-  void PlayBattle(int day, int stage);
+  // Plays the battle on screen to its end and goes home; true when it was won.
+  bool PlayBattle(int day, int stage);
+  void PlayEvents();
+  void DailyChores();
+  void ClaimQuests();
+  void Sweep();
+  int MonsterLevels();
   bool SelectStage(int stage);
   bool StartBattle();
   void Upgrade();
@@ -60,6 +79,7 @@ class Campaign {
   void OpenChests(int stage);
   void BookStars();
   int NextStage() const;
+  int Streak(int stage) const;
   void Complain(const std::string& what);
   std::string DayTime(int day) const;
 
@@ -68,8 +88,11 @@ class Campaign {
   std::function<void(const CampaignResult&)> onDay_;
   CampaignResult result_;
   int day_ = 0;
-  bool chargesUsed_ = false;  // the free charges are spent for today
-  int frontierLosses_ = 0;    // defeats in a row at the next new stage
+  bool chargesUsed_ = false;                   // the free charges are spent for today
+  int frontierLosses_ = 0;                     // defeats in a row at the next new stage
+  int farmed_ = 0;                             // battles fought away from the next new stage
+  std::map<int, int> lossStreak_;              // by stage, defeats there in a row
+  std::vector<std::array<bool, 6>> eventWon_;  // by event stage, each difficulty won
 };
 
 }  // namespace cardfort::bot

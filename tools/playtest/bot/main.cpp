@@ -16,18 +16,24 @@ int main(int argc, char** argv) {
   std::vector<std::uint64_t> seeds{1};
   bot::CampaignOptions options;
   bool never = false;
-  std::string csv, svg, work = std::filesystem::temp_directory_path() / "cardfort-bot";
+  std::string csv, svg, events, work = std::filesystem::temp_directory_path() / "cardfort-bot";
   cli.add_option("--seed", seeds, "Seeds to play, one campaign each");
   cli.add_option("--days", options.days, "Calendar days to play");
   cli.add_option("--battles-per-day", options.battlesPerDay, "Most battles a day");
   cli.add_option("--last-stage", options.lastStage, "Stop once every stage up to this one has three stars");
   cli.add_flag("--never-upgrade", never, "Play without levelling anything");
   cli.add_option("--speed", options.speed, "Battle speed step to ask for");
+  bool noChores = false, noEvents = false;
+  cli.add_flag("--no-chores", noChores, "Leave login stamps, presents, quests and sweeps alone");
+  cli.add_flag("--no-events", noEvents, "Leave the event stages alone");
   cli.add_option("--csv", csv, "Write every battle here");
   cli.add_option("--svg", svg, "Write the progress chart here");
+  cli.add_option("--events", events, "Write every event battle's difficulty table here");
   cli.add_option("--work", work, "Folder for the games' data");
   CLI11_PARSE(cli, argc, argv);
   options.upgrade = !never;
+  options.chores = !noChores;
+  options.events = !noEvents;
 
   std::vector<std::pair<std::uint64_t, bot::CampaignResult>> runs;
   // The CSV and the chart are written again after every day, so a long campaign shows how far it is.
@@ -38,6 +44,10 @@ int main(int argc, char** argv) {
       std::ofstream out(csv);
       bot::WriteCsvHeader(out);
       for (const auto& [s, result] : all) bot::WriteCsv(result, s, out);
+    }
+    if (!events.empty()) {
+      std::ofstream out(events);
+      for (const auto& [s, result] : all) bot::WriteEventSummary(result, s, out);
     }
     if (!svg.empty()) {
       std::ofstream out(svg);
@@ -65,6 +75,7 @@ int main(int argc, char** argv) {
     driver.Finish();
     engine::CloseLog();
     bot::WriteSummary(result, seed, options.upgrade, std::cout);
+    bot::WriteEventSummary(result, seed, std::cerr);
     runs.emplace_back(seed, std::move(result));
   }
   writeReports(nullptr, 0);

@@ -27,6 +27,22 @@ void WriteCsv(const CampaignResult& result, std::uint64_t seed, std::ostream& ou
                        b.playerLevel, b.monsterLevels, b.wave);
 }
 
+void WriteEventSummary(const CampaignResult& result, std::uint64_t seed, std::ostream& out) {
+  static const char* kNames[] = {"Easy", "Normal", "Hard", "Hell", "Hero", "Brave"};
+  std::map<std::pair<int, int>, std::pair<int, int>> played;  // (event, difficulty) → (tries, day won)
+  for (const auto& e : result.events) {
+    auto& [tries, won] = played[{e.event, e.difficulty}];
+    if (won > 0) continue;
+    ++tries;
+    if (e.won) won = e.day + 1;
+  }
+  if (played.empty()) return;
+  out << "| seed | event | difficulty | tries | won on day |\n|---|---|---|---|---|\n";
+  for (const auto& [key, value] : played)
+    out << fmt::format("| {} | {} | {} | {} | {} |\n", seed, key.first, kNames[key.second], value.first,
+                       value.second > 0 ? std::to_string(value.second) : "-");
+}
+
 void WriteSummary(const CampaignResult& result, std::uint64_t seed, bool upgrade, std::ostream& out) {
   std::map<int, int> tries;
   int stuck = 0;

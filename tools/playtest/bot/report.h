@@ -11,6 +11,8 @@ void WriteCsvHeader(std::ostream& out);
 void WriteCsv(const CampaignResult& result, std::uint64_t seed, std::ostream& out);
 // The figures a reader checks first, as a Markdown table.
 void WriteSummary(const CampaignResult& result, std::uint64_t seed, bool upgrade, std::ostream& out);
+// Each event difficulty played: the day of its first win (or none) and the tries it took.
+void WriteEventSummary(const CampaignResult& result, std::uint64_t seed, std::ostream& out);
 // Highest stage won and three-star stages by day, as a line chart.
 void WriteSvg(const std::vector<std::pair<std::uint64_t, CampaignResult>>& runs, int days, std::ostream& out);
 
