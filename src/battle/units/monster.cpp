@@ -46,14 +46,18 @@ Monster::Monster(engine::Assets& assets, const MonsterTemplate& look, int unitRa
       look_(look) {
   tag = "Monster";
   layer = BattleLayer::MonsterUp;
-  auto& picture = Add<engine::Image>(assets, MonsterPictureFor(num, unitRank));
+  // The figure stands a little below the unit's place, so that its gauges sit right under its feet.
+  auto& stand = Add<engine::Node>("Figure");
+  stand.position = {0, -kFeetBelow};
+  auto& picture = stand.Add<engine::Image>(assets, MonsterPictureFor(num, unitRank));
   picture.preserveAspect = true;
   picture.size = {look.height, look.height};
   picture.position = {0, look.height * 0.5f};
   picture_ = &picture;
   animator_ = &Add<engine::Animator>();
   BuildMonsterClips(*animator_, picture, look.height);
-  collider_ = std::make_unique<Collider>(*this, engine::Circle{look.bodyRadius, {0, look.height * 0.4f}});
+  collider_ = std::make_unique<Collider>(
+      *this, engine::Circle{look.bodyRadius, {0, look.height * 0.4f - kFeetBelow}});
 }
 
 Monster::~Monster() = default;
@@ -208,7 +212,7 @@ engine::Vec2 Monster::NumberPosition(engine::Vec2 attacker) const {
   engine::Vec2 d = attacker - position;
   float length = std::hypot(d.x, d.y);
   d = length > 1e-5f ? d / length : engine::Vec2{0, 0};
-  return position + engine::Vec2{0, look_.height * 0.5f} + d * 0.3f;
+  return Middle() + d * 0.3f;
 }
 
 void Monster::MonsterDamageRcv(std::int64_t damage, engine::Vec2 attacker) {
@@ -282,8 +286,9 @@ void Monster::MonsterHealRcv(std::int64_t power, int percent) {
   std::int64_t points =
       RoundToLong(static_cast<double>(static_cast<float>(percent) / 100.0f) * static_cast<double>(hpMax) +
                   static_cast<double>(power));
-  engine::Vec2 at = position + engine::Vec2{RandomBetween(-3, 3) / 10.0f,
-                                            look_.height * 0.5f + RandomBetween(-3, 3) / 10.0f};
+  const float a = static_cast<float>(RandomBetween(-3, 3)) / 10.0f;
+  const float b = static_cast<float>(RandomBetween(-3, 3)) / 10.0f;
+  engine::Vec2 at = Middle() + engine::Vec2{a, b};
   Board().DamageOnBM_Heal(points, at);
   hp = std::min(hp + points, hpMax);
   ShowHp();

@@ -80,7 +80,12 @@ class Monster : public engine::Node {
   std::vector<int> finishEnemiesNum;
   SlotGauges* hpSliderObj = nullptr;
 
+  // How far below the unit's place the figure's feet stand.
+  static constexpr float kFeetBelow = 0.4f;
+
   MonsterDB& Record() const;
+  // The middle of the drawn figure, where its numbers show and its own shots and effects start.
+  engine::Vec2 Middle() const { return position + engine::Vec2{0, look_.height * 0.5f - kFeetBelow}; }
   Collider& Body() { return *collider_; }
   engine::Animator& Anim() { return *animator_; }
 

@@ -64,7 +64,7 @@ engine::Step Monster::Coroutine_00_F() {
       for (int j = 0; j < k; ++j) {
         Ballet& shot = *balletList[static_cast<std::size_t>(s + c * k + j)];
         shot.SetActive(true);
-        shot.Ballet_00_F(power, position + engine::Vec2{0, 0.5f}, d, FanAngle(d.x, j));
+        shot.Ballet_00_F(power, Middle(), d, FanAngle(d.x, j));
       }
     }
     co_await engine::Seconds(0.5);

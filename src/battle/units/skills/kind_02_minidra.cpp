@@ -15,7 +15,7 @@ void Monster::MiniDraSalvo(std::int64_t power, int first, engine::Vec2 d, int ev
     if (index < 0 || static_cast<std::size_t>(index) >= balletList.size()) return;
     Ballet& shot = *balletList[static_cast<std::size_t>(index)];
     shot.SetActive(true);
-    shot.Ballet_02_F(power, position + engine::Vec2{0, 0.5f}, d, angle, factor);
+    shot.Ballet_02_F(power, Middle(), d, angle, factor);
   };
   fire(first, 0, 1);
   if (evolution >= 1) {

@@ -35,7 +35,7 @@ engine::Step Monster::Coroutine_04_N() {
     // With no one left below full, the spare heal goes to slot 0.
     if (Monster* healed = Board().MonsterInSlot(targetMon)) {
       healed->MonsterHealRcv(p, h);
-      effectObjList_N[static_cast<std::size_t>(i)]->FireAt(healed->position + engine::Vec2{0, 0.5f});
+      effectObjList_N[static_cast<std::size_t>(i)]->FireAt(healed->Middle());
     }
     served.push_back(targetMon);
     finishEnemiesNum = served;

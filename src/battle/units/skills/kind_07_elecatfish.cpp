@@ -21,7 +21,7 @@ engine::Step Monster::Coroutine_07_N() {
   co_await engine::Seconds(attackBeforeWait);
   ReleaseSound(-1);
   for (int i = 0; i < n; ++i) {
-    effectObjList_N[static_cast<std::size_t>(i)]->FireAt(position + engine::Vec2{0, 0.4f});
+    effectObjList_N[static_cast<std::size_t>(i)]->FireAt(Middle());
     AreaHit(position, area, power, BadStatus::Paralysis, v, Attribute::Thunder);
     co_await engine::Seconds(0.5);
   }
@@ -38,7 +38,7 @@ engine::Step Monster::Coroutine_07_M() {
     if (closeEnemy != nullptr) {
       Ballet& bolt = *balletList[static_cast<std::size_t>(i)];
       bolt.SetActive(true);
-      bolt.Ballet_07_M(power, position + engine::Vec2{0, 0.5f}, d, 0);
+      bolt.Ballet_07_M(power, Middle(), d, 0);
     }
     co_await engine::Seconds(0.5);
   }
@@ -57,7 +57,7 @@ engine::Step Monster::Coroutine_07_AtkRcv() {
   float area = record.magUnique * uniqueValue;
   GrowEffects(effectObjList_N, 1, {0, -170}, false);
   if (!downState) AttackSoundPlayCheck(voiceNumBOX[2]);
-  effectObjList_N[0]->FireAt(position + engine::Vec2{0, 0.4f});
+  effectObjList_N[0]->FireAt(Middle());
   AreaHit(position, area, power, BadStatus::Paralysis, record.monBadValue, Attribute::Thunder);
   co_await engine::Seconds(0.5);
 }

@@ -33,7 +33,7 @@ engine::Step Monster::Coroutine_09_N() {
   for (int j = 0; j < m; ++j) {
     if (Monster* ally = Board().MonsterInSlot(j)) {
       ally->MonsterHealRcv(p, per);
-      effectObjList_N[static_cast<std::size_t>(j)]->FireAt(ally->position + engine::Vec2{0, 0.5f});
+      effectObjList_N[static_cast<std::size_t>(j)]->FireAt(ally->Middle());
       if (shield) ally->MonsterEnhanceRcv_Shield();
     }
     co_await engine::NextFrame();

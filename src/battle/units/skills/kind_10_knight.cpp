@@ -51,7 +51,7 @@ engine::Step Monster::Coroutine_10_M() {
     if (closeEnemy != nullptr) {
       Ballet& wave = *balletList[static_cast<std::size_t>(i)];
       wave.SetActive(true);
-      wave.Ballet_10_M(power, position + engine::Vec2{0, 0.4f}, d);
+      wave.Ballet_10_M(power, Middle(), d);
     }
     co_await engine::Seconds(1.5);
   }

@@ -40,7 +40,7 @@ engine::Step Monster::Coroutine_11_F() {
     if (Enemy* enemy = RandomOf(FindCircleAll_ColliderArray(position, eyeRadius_F, targetLayer))) {
       Ballet& beam = *balletList[static_cast<std::size_t>(i)];
       beam.SetActive(true);
-      beam.Ballet_11_F(power, position + engine::Vec2{0, 0.6f}, enemy->position - position);
+      beam.Ballet_11_F(power, Middle(), enemy->position - position);
     }
     co_await engine::Seconds(0.2);
   }
