@@ -19,10 +19,10 @@ ScreenRect AspectViewport(float targetWidth, float targetHeight, float screenWid
 // The anchors of a panel whose chosen edges follow the safe area (all in pixels, y up from the
 // screen's lower left corner).
 struct SafeArea {
-  float xMin, yMin, width, height;
+  float xMin = 0, yMin = 0, width = 0, height = 0;
 };
 struct SafeEdges {
-  bool left, right, top, bottom;
+  bool left = false, right = false, top = false, bottom = false;
 };
 struct Anchors {
   float minX = 0, minY = 0, maxX = 1, maxY = 1;
