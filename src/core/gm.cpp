@@ -6,6 +6,7 @@
 
 #include "engine/display.h"
 #include "engine/log.h"
+#include "widgets/screen_fit.h"
 
 namespace cardfort {
 
@@ -59,11 +60,14 @@ GM::GM(GMConfig config, Content content)
   testMode = config.testMode;
   lowMode = config.lowMode;
   debugScreenShot = config.debugScreenShot;
+  widgets::SafeAreaAdjuster::screenShotFlag = &debugScreenShot;
   finishInitBOX.assign(InitStep::Count, false);
 }
 
 GM::~GM() {
   if (ins == this) ins = nullptr;
+  if (widgets::SafeAreaAdjuster::screenShotFlag == &debugScreenShot)
+    widgets::SafeAreaAdjuster::screenShotFlag = nullptr;
 }
 
 void GM::FirstFrame() {

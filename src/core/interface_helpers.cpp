@@ -61,20 +61,6 @@ void UISlideUp::Update(float dt) {
   if (elapsed_ >= 1) sliding_ = false;
 }
 
-void SafeAreaAdjuster::Start() {
-  off_ = GM::ins != nullptr && GM::ins->debugScreenShot;
-  Update(0);
-}
-
-void SafeAreaAdjuster::Update(float) {
-  if (off_) return;
-  engine::Engine* engine = GetEngine();
-  if (engine == nullptr || Parent() == nullptr) return;
-  float top = top_ ? engine->SafeTop() : 0, bottom = bottom_ ? engine->SafeBottom() : 0;
-  size = Parent()->size - engine::Vec2{0, top + bottom};
-  position = {0, (top - bottom) / 2};
-}
-
 namespace ButtonManager {
 namespace {
 

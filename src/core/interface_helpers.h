@@ -52,19 +52,6 @@ class UISlideUp : public engine::Node {
   bool sliding_ = false;
 };
 
-// Keeps its box inside the device's safe area on the chosen edges (the canvas stays whole otherwise).
-class SafeAreaAdjuster : public engine::Node {
- public:
-  SafeAreaAdjuster(std::string name, bool top, bool bottom)
-      : Node(std::move(name)), top_(top), bottom_(bottom) {}
-  void Start() override;
-  void Update(float dt) override;
-
- private:
-  bool top_, bottom_;
-  bool off_ = false;
-};
-
 // Scene moves and interface sounds for buttons bound in a scene.
 namespace ButtonManager {
 void Scene_ToBattleScene(engine::Node& from);

@@ -1,6 +1,7 @@
 #include "core/sound_manager.h"
 
 #include "core/gm.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/random.h"
 
@@ -19,6 +20,29 @@ SoundManager::SoundManager(const SoundDB& db, const std::filesystem::path& music
 
 SoundManager::~SoundManager() {
   if (ins == this) ins = nullptr;
+}
+
+namespace {
+
+// Lives in a scene and silences the sound player when the scene goes.
+class SoundsEndWithScene : public engine::Node {
+ public:
+  SoundsEndWithScene() : Node("SoundsEndWithScene") {}
+  ~SoundsEndWithScene() override {
+    if (SoundManager::ins == nullptr) return;
+    SoundManager::ins->StopBGM();
+    for (int channel = 1; channel <= 4; ++channel) SoundManager::ins->StopSingle(channel);
+  }
+};
+
+}  // namespace
+
+void SoundManager::AudioDontDestroyFinnish(engine::Node& inScene) {
+  engine::Engine* engine = inScene.GetEngine();
+  engine::Scene* scene = engine != nullptr ? engine->Scenes().Current() : nullptr;
+  if (scene == nullptr) return;
+  scene->Add<SoundsEndWithScene>();
+  engine::LogInfo("サウンドdon'tデストロイ完了");
 }
 
 std::shared_ptr<const engine::AudioClip> SoundManager::Clip(const std::vector<SoundClip>& table, int n) {

@@ -65,6 +65,9 @@ class SoundManager : public UiSounds {
   void PitchUp() { se1_Stage.SetPitch(se1_Stage.Pitch() * 1.01f); }
   void PitchDefult() { se1_Stage.SetPitch(1); }
   void RandomSE(int from, int to, int select);
+  // Hands what the player sounds now over to the scene on show: every source stops when that scene is
+  // replaced. The player itself belongs to the app and goes on serving the next scene.
+  void AudioDontDestroyFinnish(engine::Node& inScene);
 
   // The sources, by the names the rules give them.
   engine::AudioSource bgm;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,10 +64,10 @@ class Engine {
   Vec2 CanvasSize() const { return canvas_; }
   Vec2 ScreenPixels() const { return screen_; }
   Vec2 PixelToCanvas(Vec2 pixel) const;
-  // Insets of the safe area on the canvas, in canvas units (top, bottom).
-  void SetSafeArea(float top, float bottom) { safeTop_ = top, safeBottom_ = bottom; }
-  float SafeTop() const { return safeTop_; }
-  float SafeBottom() const { return safeBottom_; }
+  // The device's safe area in pixels, x and y from the screen's lower left corner. Until the device
+  // gives one it is the whole screen.
+  void SetSafeArea(Rect pixels) { safeArea_ = pixels; }
+  Rect SafeArea() const { return safeArea_.value_or(Rect{0, 0, screen_.x, screen_.y}); }
 
   // One whole frame. `realDt` is capped.
   void RunFrame(double realDt);
@@ -132,7 +133,7 @@ class Engine {
   Vec2 screen_{kCanvasWidth, kCanvasHeight};
   float pixelsPerUnit_ = 1;
   Vec2 pixelOffset_{0, 0};
-  float safeTop_ = 0, safeBottom_ = 0;
+  std::optional<Rect> safeArea_;
 
   std::vector<PointerEvent> events_;
   Node* pressed_ = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/text.h"
 #include "widgets/palette.h"
+#include "widgets/screen_fit.h"
 
 namespace cardfort {
 namespace {
@@ -101,7 +102,10 @@ EventView::EventView(engine::Engine& engine, const EventSceneData& data, const L
   centralText = &centralTextObj->Add<engine::Label>("", narration, "centralText");
   centralTextObj->SetActive(false);
 
-  BuildTextWindow(engine);
+  // The speech window stands on the safe area's bottom edge, the skip button under its top edge.
+  auto& speechArea = Add<widgets::SafeAreaAdjuster>("SpeechArea", widgets::SafeEdges{.bottom = true});
+  speechArea.order = Layer::Speech;
+  BuildTextWindow(engine, speechArea);
 
   frontBlack = &Add<engine::Fill>(engine::Color::Hex(0x000000), "frontBlack");
   frontBlack->order = Layer::Black;
@@ -113,9 +117,11 @@ EventView::EventView(engine::Engine& engine, const EventSceneData& data, const L
   tapButton->order = Layer::Tap;
   tapButton->size = {kWideCover, kWideCover};
 
-  skipButton =
-      &Add<widgets::GameButton>(engine, "skipChapterOpen", texts.ReturnLangSTR(EventText::SkipButton),
-                                widgets::ButtonKind::Violet, Vec2{124, 48}, 20);
+  auto& skipArea = Add<widgets::SafeAreaAdjuster>("SkipArea", widgets::SafeEdges{.top = true});
+  skipArea.order = Layer::Skip;
+  skipButton = &skipArea.Add<widgets::GameButton>(engine, "skipChapterOpen",
+                                                  texts.ReturnLangSTR(EventText::SkipButton),
+                                                  widgets::ButtonKind::Violet, Vec2{124, 48}, 20);
   skipButton->order = Layer::Skip;
   skipButton->anchor = {1, 0};
   skipButton->pivot = {1, 0};
@@ -129,8 +135,8 @@ EventView::EventView(engine::Engine& engine, const EventSceneData& data, const L
   Layout();
 }
 
-void EventView::BuildTextWindow(engine::Engine& engine) {
-  TextWindowObj = &Add<engine::Node>("TextWindowObj");
+void EventView::BuildTextWindow(engine::Engine& engine, engine::Node& area) {
+  TextWindowObj = &area.Add<engine::Node>("TextWindowObj");
   TextWindowObj->order = Layer::Speech;
   TextWindowObj->anchor = {0.5f, 1};
   TextWindowObj->pivot = {0.5f, 1};
@@ -218,7 +224,7 @@ void EventView::Layout() {
 
   float width = std::min(canvas.x - 2 * kWindowMargin, kWindowMaxWidth);
   TextWindowObj->size = {width, kWindowHeight};
-  TextWindowObj->position = {0, -(kWindowMargin + engine_.SafeBottom())};
+  TextWindowObj->position = {0, -kWindowMargin};
   windowPanel_->size = TextWindowObj->size;
   windowText->size = {width - 2 * kTextInset, kWindowHeight - kTextTop - 30};
   nextMark_->position = {-26, -22 + 3 * std::sin(time_ * 5)};
@@ -232,7 +238,7 @@ void EventView::Layout() {
   // Who stands lower on the screen stands nearer, in front; the marks are always in front.
   for (StoryFigure* figure : characterBOX) figure->order = static_cast<int>(figure->position.y);
   for (StoryEffect* effect : eventObjBOX) effect->order = kMarksInFront;
-  skipButton->position = {-14, 14 + engine_.SafeTop()};
+  skipButton->position = {-14, 14};
 }
 
 void EventView::Update(float) {

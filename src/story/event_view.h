@@ -55,7 +55,7 @@ class EventView : public engine::Node {
 
  private:
   void Layout();
-  void BuildTextWindow(engine::Engine& engine);
+  void BuildTextWindow(engine::Engine& engine, engine::Node& area);
   void BuildSkipWindow(engine::Engine& engine, const LanguageManager& texts);
 
   engine::Engine& engine_;

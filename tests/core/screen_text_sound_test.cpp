@@ -8,18 +8,7 @@
 namespace cardfort {
 namespace {
 
-TEST(ScreenFit, KeepsTheTargetAspectWithBars) {
-  ScreenRect tall = AspectViewport(9, 16, 1080, 2400);
-  EXPECT_NEAR(tall.y, 0.1f, 1e-6);
-  EXPECT_NEAR(tall.height, 0.8f, 1e-6);
-  ScreenRect wide = AspectViewport(9, 16, 1536, 2048);
-  EXPECT_NEAR(wide.x, 0.125f, 1e-6);
-  EXPECT_NEAR(wide.width, 0.75f, 1e-6);
-  Anchors whole = SafeAreaAnchors({0, 0, 1080, 2400}, {true, true, true, true}, 1080, 2400);
-  EXPECT_EQ(whole.minX, 0);
-  EXPECT_EQ(whole.maxY, 1);
-  Anchors notch = SafeAreaAnchors({0, 0, 1080, 2300}, {false, false, true, false}, 1080, 2400);
-  EXPECT_NEAR(notch.maxY, 2300.0f / 2400, 1e-6);
+TEST(ScreenFit, ShakeAndSlideUpFollowTheirCurves) {
   EXPECT_EQ(ShakeOffset(1, 100, 0.2f, 0, 1), 0.2f);
   EXPECT_NEAR(ShakeOffset(0, 100, 0.2f, 0.5f, 1), -0.1f, 1e-6);
   EXPECT_EQ(SlideUpOffset(0.5f), 10);

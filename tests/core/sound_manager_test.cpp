@@ -5,6 +5,7 @@
 #include "content/content_loader.h"
 #include "core/gm.h"
 #include "engine/audio/audio_device.h"
+#include "engine/support/headless_engine.h"
 
 namespace cardfort {
 namespace {
@@ -49,6 +50,29 @@ TEST_F(SoundManagerTest, UnpausedMusicGoesOnWhereItWasAndStoppedMusicStartsOver)
   sound->UnPauseBGM();
   EXPECT_TRUE(sound->bgm.IsPlaying());
   EXPECT_LT(sound->bgm.Time(), 0.05);
+}
+
+TEST_F(SoundManagerTest, HandedOverSoundsEndWithTheNextSceneChangeOnly) {
+  engine::HeadlessEngine headless;
+  headless.engine.Scenes().Register(
+      "Next", [](engine::Engine& e) { return std::make_unique<engine::Scene>(e, "Next"); });
+  sound->PlayBGM(13);
+  sound->PlaySE4_Voice(2);
+  sound->AudioDontDestroyFinnish(headless.scene());
+  headless.Frames(2);
+  EXPECT_TRUE(sound->bgm.IsPlaying());
+  EXPECT_TRUE(sound->se4_Voice.IsPlaying());
+
+  headless.engine.Scenes().Load("Next");
+  headless.Frames(1);
+  EXPECT_FALSE(sound->bgm.IsPlaying());
+  EXPECT_FALSE(sound->se4_Voice.IsPlaying());
+
+  // The player goes on serving the new scene, and the change after that leaves its sounds alone.
+  sound->PlayBGM(13);
+  headless.engine.Scenes().Load("Test");
+  headless.Frames(1);
+  EXPECT_TRUE(sound->bgm.IsPlaying());
 }
 
 TEST_F(SoundManagerTest, UnknownNumbersAreRefusedWithoutAFault) {

@@ -129,6 +129,19 @@ TEST_F(CutscenePlayer, ALineWaitWaitsForItsOwnLineNotTheEndOfTheLastOne) {
   EXPECT_NEAR(frames, 66, 2) << "the second line stays until its own typing is done";
 }
 
+TEST_F(CutscenePlayer, TheSpeechWindowAndTheSkipButtonKeepInsideTheSafeArea) {
+  // The 135 x 240 picture shows the 540 x 960 canvas: four units a pixel. A home bar of 10 px and a
+  // notch of 15 px.
+  engine().SetSafeArea({0, 10, 135, 215});
+  LoadRecord(*this, RecordOf(kTestChapter, {kTenLetters}), /*voice=*/false);
+  FramesUntil(*this, [&] { return View().TextWindowObj->ActiveSelf(); });
+  engine::Rect speech = View().TextWindowObj->CanvasRect();
+  engine::Rect skip = View().skipButton->CanvasRect();
+  EXPECT_NEAR(speech.y + speech.h, 960 - 40 - 14, 1e-3);
+  EXPECT_NEAR(skip.y, 60 + 14, 1e-3);
+  EXPECT_NEAR(skip.x + skip.w, 540 - 14, 1e-3);
+}
+
 TEST_F(CutscenePlayer, ARecordWithoutLinesEndsAtOnceAndFinishesItsChapterOnce) {
   EventManager& m = LoadRecord(*this, RecordOf(kTestChapter, {}), /*voice=*/true);
   Frames(1);
