@@ -375,6 +375,47 @@ void Campaign::DailyChores() {
   ClaimQuests();
 }
 
+// Draws stones with the gems the day gave, ten at a time, then sets the first stone the list offers into
+// each equipment part (the list puts the rarest first).
+void Campaign::UseStones() {
+  player_.Tap("Home_HomeCanvasChange:0");
+  player_.Wait(20);
+  for (int pull = 0; pull < 3 && player_.Tap("G_TenPullButton"); ++pull) {
+    player_.Wait(10);
+    if (!player_.Tap("G_PullYesButton")) break;
+    for (int k = 0; k < 40; ++k) {
+      player_.Wait(15);
+      Screen screen = player_.Look();
+      if (screen.Has("G_TenPullButton")) break;
+      if (screen.Has("G_StartButton")) {
+        player_.Tap("G_StartButton");
+      } else if (screen.Has("Close")) {
+        player_.Tap("Close");
+      } else if (!Advance(screen)) {
+        player_.Tap("Home_HomeCanvasChange:0");
+      }
+    }
+  }
+  player_.Tap("Home_HomeCanvasChange:" + std::to_string(kEquipTab));
+  player_.Wait(20);
+  for (int part = 0; part < kEquipParts; ++part) {
+    // Choosing a part opens its level window; behind it the list turns to the part's stones.
+    player_.Tap("Equip_SelectEquipButton:" + std::to_string(part));
+    player_.Wait(10);
+    for (int k = 0; k < 3 && player_.Look().Has("Close"); ++k) player_.Tap("Close");
+    player_.Wait(5);
+    if (!player_.Tap("StoneList_Select:0")) continue;
+    player_.Wait(10);
+    const auto words = player_.Look().TextsOn("Button_EquipStoneCheck");
+    if (std::find(words.begin(), words.end(), "Equip") != words.end()) {
+      player_.Tap("Button_EquipStoneCheck");
+      player_.Wait(10);
+    }
+    for (int k = 0; k < 3 && player_.Look().Has("Close"); ++k) player_.Tap("Close");
+  }
+  ReachHomeClosingWindows();
+}
+
 // The day's sweeps, on the highest stage won: its loot without a battle.
 void Campaign::Sweep() {
   for (int i = 0; i < 3; ++i) {
@@ -480,6 +521,7 @@ void Campaign::Play() {
     if (options_.chores) {
       DailyChores();
       Sweep();
+      UseStones();
     }
     // The first day goes to the story's stages; the events wait for an army.
     if (options_.events && day_ > 0) PlayEvents();

@@ -17,7 +17,7 @@ struct CampaignOptions {
   int battlesPerDay = 30;  // at most this many battles a day
   int lastStage = 60;      // stop once this stage has three stars
   int speed = 5;           // battle speed step to ask for
-  bool chores = true;      // login stamps, presents, quests and sweeps
+  bool chores = true;      // login stamps, presents, quests, sweeps and stones
   bool events = true;      // the event stages, from the second day on
   std::string startTime = "2026-08-05T12:00:00Z";
 };
@@ -70,6 +70,7 @@ class Campaign {
   void DailyChores();
   void ClaimQuests();
   void Sweep();
+  void UseStones();
   int MonsterLevels();
   bool SelectStage(int stage);
   bool StartBattle();
