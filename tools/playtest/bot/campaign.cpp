@@ -21,7 +21,7 @@ constexpr int kHomeTab = 2, kEquipTab = 1, kMonstersTab = 3;
 constexpr int kMonsterKinds = 12, kEquipParts = 6;
 constexpr int kLookEvery = 15;  // frames between looks while a battle runs
 constexpr int kBattleFrames = 30 * 60 * 20;
-constexpr int kPapersEvent = 12;
+constexpr int kEventStages = 15, kPapersEvent = 12;
 
 std::vector<std::string> LevelTexts(const Screen& screen) {
   std::vector<std::string> out;
@@ -425,20 +425,15 @@ void Campaign::Sweep() {
   }
 }
 
-// Each open event stage once a day, at its easiest difficulty not yet won.
+// Each open event stage once a day, at its easiest difficulty not yet won. The events tab is a long list;
+// a tap scrolls its control into view and fails on a panel that is still locked.
 void Campaign::PlayEvents() {
   static const std::array<std::string, 6> kLevels = {"0_Easy", "1_Normal", "2_Hard",
                                                      "3_Hell", "4_Hero",   "5_Brave"};
-  player_.Tap("Home_HomeCanvasChange:4");
-  player_.Wait(20);
-  std::vector<int> open;
-  for (const auto& name : player_.Look().buttons) {
-    if (name.rfind("JourneyBattleStart_0_Easy:", 0) != 0) continue;
-    open.push_back(std::stoi(name.substr(name.find(':') + 1)));
-  }
-  ReachHomeClosingWindows();
-  for (int event : open) {
-    if (static_cast<int>(eventWon_.size()) <= event) eventWon_.resize(event + 1, {});
+  eventWon_.resize(kEventStages, {});
+  for (int event = 0; event < kEventStages; ++event) {
+    // The papers event opens a window of its own instead of a battle.
+    if (event == kPapersEvent) continue;
     auto& won = eventWon_[event];
     int difficulty = 0;
     while (difficulty < 6 && won[difficulty]) ++difficulty;
@@ -446,10 +441,8 @@ void Campaign::PlayEvents() {
     player_.Tap("Home_HomeCanvasChange:4");
     player_.Wait(20);
     const std::string start = "JourneyBattleStart_" + kLevels[difficulty] + ":" + std::to_string(event);
+    // A locked panel, or a short purse that keeps the battle shut until another day.
     if (!player_.Tap(start) || !player_.Until("BattleScene", 120)) {
-      // The papers event opens a window of its own instead of a battle, and is not played; a short purse
-      // keeps a battle shut until another day.
-      won[difficulty] = won[difficulty] || event == kPapersEvent;
       ReachHomeClosingWindows();
       continue;
     }
