@@ -16,6 +16,9 @@ constexpr std::size_t kMonsterSlots = 30;
 constexpr std::size_t kSubMonsterSlots = 50;
 constexpr int kCardRanks = 7;
 constexpr int kFormations = 3;
+constexpr int kBossMusics = 3;         // normal, faster battle music, main theme
+constexpr int kEventStageTypes = 3;    // sub-monster, paper, coin
+constexpr int kEvolutionTickets = 99;  // flags of the save record
 
 struct Checker {
   const Content& content;
@@ -130,6 +133,8 @@ struct Checker {
       Enemy(bosses[b].bossEnemy, file, fmt::format("{}.stageBoss[{}].bossEnemy", entry, b));
       Need(bosses[b].bossType >= 0 && bosses[b].bossType <= 4, file,
            fmt::format("{}.stageBoss[{}].bossType", entry, b), "boss type outside 0 to 4");
+      Need(bosses[b].bossBGM >= 0 && bosses[b].bossBGM < kBossMusics, file,
+           fmt::format("{}.stageBoss[{}].bossBGM", entry, b), "boss music outside 0 to 2");
     }
   }
 
@@ -197,6 +202,12 @@ struct Checker {
       Stage("data/stageData_Event.json", entry, stage.stageEnemy, stage.WD, stage.stageBoss);
       Index(stage.subMonNum, db.subMD.size(), "data/stageData_Event.json", entry + ".subMonNum",
             "sub-monster");
+      Need(stage.stageType >= 0 && stage.stageType < kEventStageTypes, "data/stageData_Event.json",
+           entry + ".stageType", "stage type outside 0 to 2");
+      for (std::size_t t = 0; t < stage.evTicketBOX.size(); ++t) {
+        Index(stage.evTicketBOX[t], kEvolutionTickets, "data/stageData_Event.json",
+              fmt::format("{}.evTicketBOX[{}]", entry, t), "evolution ticket");
+      }
       if (stage.subMonNum_2 != 0) {
         Index(stage.subMonNum_2, db.subMD.size(), "data/stageData_Event.json", entry + ".subMonNum_2",
               "sub-monster");

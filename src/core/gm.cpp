@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/display.h"
 #include "engine/log.h"
 
 namespace cardfort {
@@ -122,6 +123,8 @@ int GM::Button_NumSelectDown(int now, int max, bool zero) {
   int next = now - 1;
   return next >= (zero ? 0 : 1) ? next : max;
 }
+
+void GM::CopyToClipBoard(const std::string& text) { engine::SetClipboardText(text); }
 
 void GM::LogWarning(const std::string& text) const { engine::LogWarning("{}", text); }
 void GM::LogError(const std::string& text) const { engine::LogError("{}", text); }

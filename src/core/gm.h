@@ -115,6 +115,8 @@ class GM : public GMState,
   static int CalculateEarlyAchievementGemCompensation(const std::vector<int>* steps);
   // Grows short arrays and brings stored numbers into what the content allows.
   void RepairLoadedRecord();
+  // After the migration: every array still shorter than a new record's grows to that size.
+  void GrowArraysLeftShort();
 
   // Texts, interface sounds and number pickers.
   void ButtonUpSE() const { hooks.UiSound(UiSound::Open); }
@@ -125,6 +127,8 @@ class GM : public GMState,
   static int Button_NumSelectUp(int now, int max, bool zero);
   static int Button_NumSelectDown(int now, int max, bool zero);
   static bool ReturnBoolChange(bool flag) { return !flag; }
+  // Puts the text on the device's clipboard.
+  static void CopyToClipBoard(const std::string& text);
   void LogWarning(const std::string& text) const;
   void LogError(const std::string& text) const;
   // The card page's one-time unlock for 1000 gems.

@@ -5,6 +5,7 @@
 // save. A backup is checked before it replaces anything, and an unreadable file is set aside under
 // another name rather than overwritten, so a later new game never destroys what might be recovered.
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/gm.h"
@@ -77,8 +78,13 @@ GM::LoadedFile GM::ReadSaveFile(const std::filesystem::path& path) const {
 bool GM::HasSave() const { return ReadSaveFile(GetSavePath()).ok(); }
 
 void GM::SetAside(const std::filesystem::path& path) const {
+  // A file set aside earlier is not replaced: the next free name is taken.
   auto aside = path;
   aside += kUnreadableSuffix;
+  for (int n = 2; std::filesystem::exists(aside) && n < 100; ++n) {
+    aside = path;
+    aside += fmt::format("{}.{}", kUnreadableSuffix, n);
+  }
   try {
     engine::RenameFile(path, aside);
     engine::LogWarning("[Load] Unreadable file kept as {}", aside.string());
@@ -126,7 +132,7 @@ void GM::DataSave_Play() {
           engine::LogWarning("[Save] Backup failed: {}", failure.what());
         }
       }
-      SaveOptionData();
+      WriteOptionData();
       if (hooks.FB != nullptr) hooks.FB->ClearPendingRegistrationAfterSave();
     } catch (const std::exception& failure) {
       LastSaveError = FailureTypeName(failure);
@@ -199,6 +205,7 @@ void GM::ApplyLoadedData(LoadedFile loaded) {
   RepairLoadedRecord();
   SaveDataToGM();
   VersionUpMethod();
+  GrowArraysLeftShort();
   if (CreateBackup) {
     try {
       engine::WriteFileAtomically(GetBackupPath_Load(), loaded.bytes);

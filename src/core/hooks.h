@@ -48,6 +48,8 @@ class HomeHooks {
   virtual ~HomeHooks() = default;
   virtual void PopUpText_num(int message) = 0;
   virtual void Edit_DeleteText() = 0;
+  // The deletion did not go through: its progress line says so instead of "deleting".
+  virtual void Edit_DeleteFailedText(const std::string& text) { (void)text; }
   virtual void HomeMoneyUpdate() = 0;
   virtual void BadgeCheck() = 0;
   // stoneDetailIdBOX[0]: the stone won from a present (9999 when none).

@@ -86,11 +86,7 @@ void GM::VersionUpMethod() {
   if (below("1.010")) {
     EnsureAutoMonsterOptionBox();
     std::fill(op_autoMonsterBOX.begin(), op_autoMonsterBOX.end(), 0);
-    try {
-      SaveOptionData();
-    } catch (const std::exception& failure) {
-      engine::LogWarning("[Settings] {}", failure.what());
-    }
+    SaveOptionData();
   }
   if (below("1.018")) {
     SD.weekKillEnemy = 0;

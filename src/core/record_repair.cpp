@@ -1,7 +1,7 @@
 // Repairs a record read from a file before anything indexes it: short arrays grow to their sizes
 // and stored numbers that index the content are brought into what the content allows. Nothing valid
 // is dropped; an array that an older version kept shorter is left to the migration, which knows how
-// to grow it.
+// to grow it, and whatever the migration leaves short is grown once it has run.
 
 #include <algorithm>
 #include <map>
@@ -38,10 +38,11 @@ struct SizeCollector {
 
 struct Grower {
   const std::map<std::string, std::size_t>& sizes;
+  bool leaveToMigration;
   template <typename T>
   void operator()(const char* name, T& field) {
     if constexpr (IsVector<T>::value) {
-      if (kGrownElsewhere.contains(name)) return;
+      if (leaveToMigration && kGrownElsewhere.contains(name)) return;
       std::size_t size = sizes.at(name);
       if (field.size() < size) {
         engine::LogWarning("[Load] {} had {} entries; grown to {}", name, field.size(), size);
@@ -61,16 +62,25 @@ int ClampLogged(const char* name, int value, int low, int high) {
   return clamped;
 }
 
-}  // namespace
-
-void GM::RepairLoadedRecord() {
+const std::map<std::string, std::size_t>& FreshSizes() {
   static const std::map<std::string, std::size_t> sizes = [] {
     SizeCollector collector;
     const SaveData fresh;
     VisitSaveFields(collector, fresh);
     return collector.sizes;
   }();
-  Grower grower{sizes};
+  return sizes;
+}
+
+}  // namespace
+
+void GM::GrowArraysLeftShort() {
+  Grower grower{FreshSizes(), false};
+  VisitSaveFields(grower, SD);
+}
+
+void GM::RepairLoadedRecord() {
+  Grower grower{FreshSizes(), true};
   VisitSaveFields(grower, SD);
 
   // Levels and formations of the kinds the content knows.
@@ -95,7 +105,9 @@ void GM::RepairLoadedRecord() {
   ClampAll(SD.iconNumBOX_SD, 0, INT32_MAX);
   ClampAll(SD.finishStageStarBOX, 0, 3);
   ClampAll(SD.quest_all_GetInt, 0, INT32_MAX);
-  SD.playerLevelSD = ClampLogged("playerLevelSD", SD.playerLevelSD, 1, INT32_MAX);
+  // The energy maximum, 2 × level + 30, must stay a 32-bit amount.
+  constexpr int kHighestPlayerLevel = (INT32_MAX - 30) / 2;
+  SD.playerLevelSD = ClampLogged("playerLevelSD", SD.playerLevelSD, 1, kHighestPlayerLevel);
   SD.weekDay = ClampLogged("weekDay", SD.weekDay, 0, 6);
   SD.weekNum = ClampLogged("weekNum", SD.weekNum, 0, 11);
   SD.loginStamp = ClampLogged("loginStamp", SD.loginStamp, 0, 7);

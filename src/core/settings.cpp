@@ -172,6 +172,14 @@ void Settings::SaveOptionDataChange() {
 }
 
 void Settings::SaveOptionData() {
+  try {
+    WriteOptionData();
+  } catch (const engine::FileError& error) {
+    engine::LogWarning("[Settings] {}", error.what());
+  }
+}
+
+void Settings::WriteOptionData() {
   SaveOptionDataChange();
   store_.SetInt("timeScale", op_timeScale);
   for (const IntOption& option : kIntOptions) store_.SetInt(option.key, this->*option.field);
@@ -187,11 +195,7 @@ void Settings::ApplyOptionDefaults() {
   op_autoCardChoiceStartWave = 1;
   op_playerLevel = 1;
   for (const BoolOption& option : kBoolOptions) this->*option.field = option.fallback;
-  try {
-    SaveOptionData();
-  } catch (const engine::FileError& error) {
-    engine::LogWarning("[Settings] {}", error.what());
-  }
+  SaveOptionData();
 }
 
 void Settings::DeleteOptionData() {

@@ -55,7 +55,11 @@ class Settings {
   void LoadOptionData();
   void LoadOptionDataChange();
   void LoadAutoMonsterOptionData();
+  // Writes the settings to the store. A store that cannot be written is logged and the settings
+  // stay in memory, so that closing a window on a full disk goes on; the save loop uses
+  // WriteOptionData, which throws engine::FileError, and fails the save instead.
   void SaveOptionData();
+  void WriteOptionData();
   void SaveOptionDataChange();
   void SaveAutoMonsterOptionData();
   void EnsureAutoMonsterOptionBox();

@@ -1,20 +1,48 @@
 #include "core/stone_presets.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <fmt/format.h>
 
 namespace cardfort {
 namespace {
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
+// The length of the white space that `text` starts with at `at` (0 when none). Besides the ASCII
+// spaces this counts the no-break space and the full-width space, which Japanese keyboards type.
+std::size_t SpaceAt(const std::string& text, std::size_t at) {
+  static constexpr std::string_view kSpaces[] = {" ",  "\t", "\r",       "\n",
+                                                 "\v", "\f", "\xc2\xa0", "\xe3\x80\x80"};
+  for (std::string_view space : kSpaces) {
+    if (std::string_view(text).substr(at, space.size()) == space) return space.size();
+  }
+  return 0;
+}
+
+// The same, for white space that ends just before `end`.
+std::size_t SpaceBefore(const std::string& text, std::size_t end) {
+  for (std::size_t length : {3, 2, 1}) {
+    if (end >= length && SpaceAt(text, end - length) == length) return length;
+  }
+  return 0;
+}
 
 std::string Trimmed(const std::string& text) {
-  auto first = text.find_first_not_of(" \t\r\n\v\f");
-  if (first == std::string::npos) return "";
-  auto last = text.find_last_not_of(" \t\r\n\v\f");
-  return text.substr(first, last - first + 1);
+  std::size_t first = 0, last = text.size();
+  while (first < last) {
+    std::size_t space = SpaceAt(text, first);
+    if (space == 0) break;
+    first += space;
+  }
+  while (last > first) {
+    std::size_t space = SpaceBefore(text, last);
+    if (space == 0) break;
+    last -= space;
+  }
+  return text.substr(first, last - first);
 }
+
+bool IsBlank(const std::string& text) { return Trimmed(text).empty(); }
 
 int ClampPreset(int preset) { return std::clamp(preset, 1, SaveSizes::kPresets); }
 

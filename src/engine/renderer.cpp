@@ -88,8 +88,10 @@ void Renderer::DrawNineSlice(const Texture& texture, const Insets& in, const Aff
   float tw = static_cast<float>(texture.PixelWidth()), th = static_cast<float>(texture.PixelHeight());
   const float srcX[] = {0, in.left, tw - in.right, tw};
   const float srcY[] = {0, in.top, th - in.bottom, th};
-  const float dstX[] = {x0, x0 + l, x0 + w - r, x0 + w};
-  const float dstY[] = {y0, y0 + t, y0 + h - b, y0 + h};
+  // The slices meet on whole pixels: a renderer that truncates each piece's position and width on its
+  // own would otherwise leave a one-pixel gap at a slice line that falls between pixels.
+  const float dstX[] = {std::round(x0), std::round(x0 + l), std::round(x0 + w - r), std::round(x0 + w)};
+  const float dstY[] = {std::round(y0), std::round(y0 + t), std::round(y0 + h - b), std::round(y0 + h)};
   SDL_SetTextureColorMod(texture.Raw(), tint.R8(), tint.G8(), tint.B8());
   SDL_SetTextureAlphaMod(texture.Raw(), tint.A8());
   for (int row = 0; row < 3; ++row) {

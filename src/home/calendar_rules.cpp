@@ -171,4 +171,9 @@ std::string EnergyFullText(int energy, int energyMax, double timerSeconds) {
   return fmt::format("{:02}:{:02}", minutes, seconds);
 }
 
+std::string EnergyHealText(const std::string& fullIn, int energy, int energyMax, double timerSeconds) {
+  const std::string time = EnergyFullText(energy, energyMax, timerSeconds);
+  return energy >= energyMax ? time : fullIn + " " + time;
+}
+
 }  // namespace cardfort

@@ -66,5 +66,8 @@ std::string HappyNewMonthCountdown(std::optional<UtcTime> now);
 
 // The time until the energy meter is full: "h:mm:ss" when the hour component is above 0, else "mm:ss".
 std::string EnergyFullText(int energy, int energyMax, double timerSeconds);
+// The meter's timer line: the words before the time and the time while the meter fills; a meter at or
+// above its maximum reads only "00:00".
+std::string EnergyHealText(const std::string& fullIn, int energy, int energyMax, double timerSeconds);
 
 }  // namespace cardfort

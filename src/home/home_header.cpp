@@ -4,6 +4,7 @@
 #include "core/bonus_rewards.h"
 #include "core/gm.h"
 #include "engine/tween.h"
+#include "home/amount_text.h"
 #include "home/home_manager.h"
 #include "home/home_text.h"
 
@@ -12,8 +13,8 @@ namespace cardfort {
 using namespace engine;
 
 void HomeManager::HomeMoneyUpdate() {
-  myMoneyText->SetText(std::to_string(gm_.SD.myMoney_Long));
-  myJemText->SetText(std::to_string(gm_.SD.myJem));
+  myMoneyText->SetText(HeaderAmountText(gm_.SD.myMoney_Long, gm_.language));
+  myJemText->SetText(HeaderAmountText(gm_.SD.myJem, gm_.language));
 }
 
 void HomeManager::PlayerLevelEdit() {

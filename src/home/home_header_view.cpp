@@ -69,6 +69,7 @@ void HomeManager::BuildHeader() {
     Place(symbol, {0, 0.5f}, {0.5f, 0.5f}, {10, 0});
     auto& value = holder.Add<Label>("0", TextOf(18, palette::kCream, Align::End), "Value");
     value.size = {kAmountWidth - 44, 28};
+    value.EditStyle().wrap = false;  // an amount is one line; the header's short form keeps it in the pill
     Place(value, {1, 0.5f}, {1, 0.5f}, {-12, 0});
     return value;
   };

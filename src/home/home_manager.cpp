@@ -229,7 +229,8 @@ Step HomeManager::SecondTick() {
 }
 
 // The meter is redrawn on every tick, not only when a point comes in: energy also changes outside the
-// tick (a level-up, a refill), and a count of "0 / 32" beside "Full in 00:00" must never stand together.
+// tick (a level-up, a refill), and a count of "0 / 32" beside a full meter's "00:00" must never stand
+// together.
 void HomeManager::EnergyCheck() {
   gm_.EnergyCheck();
   EnergyUIEdit();
@@ -241,7 +242,7 @@ void HomeManager::EnergyUIEdit() {
   energySlider->SetText(std::to_string(energy) + " / " + std::to_string(most));
   energySlider->SetValue(most > 0 ? std::clamp(static_cast<float>(energy) / most, 0.0f, 1.0f) : 0.0f);
   double timer = ParseInvariantDouble(gm_.SD.nextEnergyTime).value_or(300);
-  energyHealText->SetText(Text(HomeText::EnergyFullIn) + " " + EnergyFullText(energy, most, timer));
+  energyHealText->SetText(EnergyHealText(Text(HomeText::EnergyFullIn), energy, most, timer));
 }
 
 void HomeManager::HomeInit() {

@@ -89,6 +89,7 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   void PopUpText(const std::string& text) override;
   void PopUpText_num(int message) override;
   void Edit_DeleteText() override;
+  void Edit_DeleteFailedText(const std::string& text) override;
   void HomeMoneyUpdate() override;
   void BadgeCheck() override;
   void ShowPresentStone(int stoneId) override;

@@ -29,10 +29,10 @@ HomeMonster::HomeMonster(engine::Engine& engine, const std::string& picture, Vec
 }
 
 Vec2 HomeMonster::ChooseDirection(Vec2 at, int randomFour) {
-  if (at.x < kMinX + 0.1f) return {1, 0};
-  if (at.x > kMaxX - 0.1f) return {-1, 0};
-  if (at.y < kMinY + 0.1f) return {0, 1};
-  if (at.y > kMaxY - 0.1f) return {0, -1};
+  if (at.x < kTurnLeftOf) return {1, 0};
+  if (at.x > kTurnRightOf) return {-1, 0};
+  if (at.y < kTurnBelow) return {0, 1};
+  if (at.y > kTurnAbove) return {0, -1};
   static constexpr Vec2 kFour[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   return kFour[std::clamp(randomFour, 0, 3)];
 }
@@ -45,7 +45,7 @@ Vec2 HomeMonster::StepEnd(Vec2 at, Vec2 direction) {
 void HomeMonster::Start() { Run(Wander()); }
 
 void HomeMonster::Place() {
-  position = {world.x * kUnit.x, -world.y * kUnit.y};
+  position = {world.x * kUnit.x, kOriginY - world.y * kUnit.y};
   order = static_cast<int>(-world.y * 100);  // lower on the hill is nearer
 }
 

@@ -141,12 +141,14 @@ void HomeManager::CheckButton_Term() {
   OpenPage(setup_.pages.termsOfUse);
 }
 
+// The option window plays its own opening sound.
 void HomeManager::Button_OptionOpen() {
-  ButtonUpSE();
-  if (setup_.host.openOptions)
+  if (setup_.host.openOptions) {
     setup_.host.openOptions();
-  else
-    PopUpText_num(HomeText::NotReady);
+    return;
+  }
+  ButtonSE_Bad();
+  PopUpText_num(HomeText::NotReady);
 }
 
 void HomeManager::Button_DeleteWindowOpen() {
@@ -165,6 +167,7 @@ void HomeManager::Button_DeleteData() {
 }
 
 void HomeManager::Edit_DeleteText() { deleteProgressText_->SetText(Text(HomeText::Deleted)); }
+void HomeManager::Edit_DeleteFailedText(const std::string& text) { deleteProgressText_->SetText(text); }
 
 // ---- Home tutorials ----
 

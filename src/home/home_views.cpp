@@ -196,7 +196,7 @@ void HomeManager::BuildHomeTab() {
     homeMonsters_.push_back(&hill.Add<HomeMonster>(engine_, picture, at, random));
   };
   addMonster("submon/00-0", {0, 0.8f});
-  const Vec2 kPlaces[] = {{-1.8f, -0.2f}, {1.8f, 0.0f}, {-1.0f, 1.6f}, {1.2f, 1.8f}};
+  const Vec2 kPlaces[] = {{-1.8f, -1.6f}, {1.8f, -1.2f}, {-1.0f, 1.6f}, {1.2f, -3.0f}};
   for (int k = 0; k < kinds; ++k) {
     int rank = k < static_cast<int>(gm_.SD.monLevelBOX_SD.size()) && gm_.SD.monLevelBOX_SD[k] > 20 ? 1 : 0;
     addMonster(fmt::format("monster/{:02}-{}", k, rank), kPlaces[k]);

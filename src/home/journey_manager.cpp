@@ -151,6 +151,7 @@ JourneyManager::JourneyManager(Engine& engine, HomeManager& home)
     picture.size = {56, 56};
     picture.preserveAspect = true;
     paperMonsters_.push_back(&choice);
+    paperMonsterPictures_.push_back(&picture);
   }
   auto& go = body.Add<GameButton>(engine, "PaperBind_BattleStart", home.Text(HomeText::PaperBattle),
                                   ButtonKind::Gold, Vec2{220, 64}, 24);
@@ -293,8 +294,12 @@ void JourneyManager::PaperBind_Open(int level) {
                    ? records[EventPanel::Paper].paperValueBOX[level]
                    : 0;
   paperAmount_->SetText(fmt::format("{} × {}", home_.Text(HomeText::Papers), papers));
-  for (int k = 0; k < static_cast<int>(paperMonsters_.size()); ++k)
+  // Each kind the player has, in the picture of its present rank.
+  for (int k = 0; k < static_cast<int>(paperMonsters_.size()); ++k) {
     paperMonsters_[k]->SetActive(k < gm.SD.playerLevelSD);
+    if (k < static_cast<int>(gm.db.MD.size()) && !gm.db.MD[k].nowSprite.name.empty())
+      home_.SetPictureOf(*paperMonsterPictures_[k], gm.db.MD[k].nowSprite.name);
+  }
   paperWindow_->Open();
 }
 

@@ -57,6 +57,7 @@ class JourneyManager : public engine::Node {
   engine::Label* paperLevel_ = nullptr;
   engine::Label* paperAmount_ = nullptr;
   std::vector<widgets::GameButton*> paperMonsters_;
+  std::vector<engine::Image*> paperMonsterPictures_;
   engine::Label* emptyNote_ = nullptr;
 };
 

@@ -17,6 +17,7 @@ AccountDeletion::AccountDeletion(PlayfabManager& pf, FirestoreManager& fb, GM& g
 
 std::string AccountDeletion::GetServerTimeSTR() { return pf_.GetServerTimeSTR(); }
 bool AccountDeletion::ServerTimeReady() { return pf_.ServerTimeReady(); }
+engine::Step AccountDeletion::EnsureServerTimeFresh() { return pf_.EnsureServerTimeFresh(); }
 void AccountDeletion::SendEvent_FinishChapter(int chapter) { pf_.SendEvent_FinishChapter(chapter); }
 void AccountDeletion::ClearPendingRegistrationAfterSave() { fb_.ClearPendingRegistrationAfterSave(); }
 
@@ -59,9 +60,15 @@ void AccountDeletion::DeleteFirebaseUserData() {
                            });
 }
 
+std::string AccountDeletion::FailedText() const {
+  return gm_.language == 0 ? "削除できませんでした。\n通信を確かめて\nもう一度お試しください。"
+                           : "The data could not be deleted.\nCheck the connection\nand try again.";
+}
+
 void AccountDeletion::Failed(const std::string& report, const std::function<void(std::string)>& onError) {
-  pf_.SetProcessText(kFailedText);
-  if (showFailure) showFailure(kFailedText);
+  const std::string text = FailedText();
+  pf_.SetProcessText(text);
+  if (showFailure) showFailure(text);
   if (onError) onError(report);
 }
 

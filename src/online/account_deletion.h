@@ -24,11 +24,12 @@ class AccountDeletion : public Backend, public Cloud {
  public:
   AccountDeletion(PlayfabManager& pf, FirestoreManager& fb, GM& gm);
 
-  // Shows the player that the deletion failed (the toast); the progress line says it too.
+  // Shows the player that the deletion failed, in the current language: the toast and the progress line.
   std::function<void(const std::string&)> showFailure;
 
   std::string GetServerTimeSTR() override;
   bool ServerTimeReady() override;
+  engine::Step EnsureServerTimeFresh() override;
   void SendEvent_FinishChapter(int chapter) override;
   void ClearPendingRegistrationAfterSave() override;
 
@@ -37,7 +38,7 @@ class AccountDeletion : public Backend, public Cloud {
   // Waits for the cloud part, then deletes the backend data and the account.
   void DeletePlayFabData(std::function<void()> onSuccess, std::function<void(std::string)> onError) override;
 
-  static constexpr const char* kFailedText = "削除に失敗しました / Deletion failed";
+  std::string FailedText() const;
 
  private:
   void Failed(const std::string& report, const std::function<void(std::string)>& onError);

@@ -42,7 +42,10 @@ std::unique_ptr<CloudServices> CloudServices::Install(const Setup& setup) {
   };
   made->apple->networkReachable = [pf] { return pf->NetworkReachable(); };
   made->deletion = std::make_unique<AccountDeletion>(setup.pf, setup.fb, setup.gm);
-  made->deletion->showFailure = setup.toast;
+  made->deletion->showFailure = [gm, toast = setup.toast](const std::string& text) {
+    if (toast) toast(text);
+    if (gm->hooks.home != nullptr) gm->hooks.home->Edit_DeleteFailedText(text);
+  };
   setup.gm.hooks.PF = made->deletion.get();
   setup.gm.hooks.FB = made->deletion.get();
   return made;

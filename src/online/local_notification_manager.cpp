@@ -37,6 +37,10 @@ LocalNotificationManager::~LocalNotificationManager() {
   if (instance == this) instance = nullptr;
 }
 
+void LocalNotificationManager::Start() {
+  if (instance != nullptr && instance != this) Destroy();
+}
+
 local_seconds LocalNotificationManager::LocalNow() const {
   const std::time_t now = services_.DeviceNow().time_since_epoch().count();
   std::tm local{};

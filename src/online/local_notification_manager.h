@@ -56,6 +56,9 @@ class LocalNotificationManager : public engine::Node, public Notifications {
   static std::chrono::local_seconds GetAdjustedFireTime(std::chrono::local_seconds baseTime, int daysLater);
   void ScheduleNotification(const std::string& body, std::chrono::local_seconds fireTime);
 
+  // A second copy, woken in a later scene, removes itself: the first one stays the instance.
+  void Start() override;
+
   bool Initialized() const { return initialized_; }
   // The device's local time now.
   std::chrono::local_seconds LocalNow() const;

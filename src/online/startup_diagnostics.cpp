@@ -29,10 +29,10 @@ void StartupDiagnostics::Record(const std::string& eventName, const StartupResul
   parameters["timeout"] = timeout ? 1 : 0;
   parameters["manual_retry"] = manualRetry ? 1 : 0;
   try {
-    Logger->LogEvent(eventName, nlohmann::json(parameters));
+    Logger->LogEvent(eventName, parameters);
   } catch (const NamedError& error) {
     engine::LogWarning("[Startup] Analytics unavailable: {}", error.TypeName());
-  } catch (const std::exception&) {
+  } catch (...) {
     engine::LogWarning("[Startup] Analytics unavailable: Exception");
   }
 }

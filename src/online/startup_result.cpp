@@ -72,9 +72,10 @@ StartupResultPtr StartupResult::FromException(const std::string& step, std::exce
   } catch (const DocumentStoreError& e) {
     return Fail(step, e.codeName, Contains(kRetryableDocumentCodes, e.codeName));
   } catch (const CloudPlatformError& e) {
+    // Outside the sign-in the code is only a number, and a bare number is never worth retrying.
+    if (step != "firebase_auth") return Fail(step, std::to_string(e.code), false);
     const std::string name = AuthCodeName(e.code);
-    return Fail(step, step == "firebase_auth" ? name : std::to_string(e.code),
-                Contains(kRetryableAuthCodes, name));
+    return Fail(step, name, Contains(kRetryableAuthCodes, name));
   } catch (const ServicesCoreRequestError& e) {
     return Fail(step, std::to_string(e.code), e.code >= 1 && e.code <= 3);
   } catch (const TimeoutError& e) {

@@ -19,8 +19,8 @@ struct StartupResult {
   //  - an aggregate counts as its first inner error; a core start error as its cause, when it has one;
   //  - the document database's error: its code's name, worth retrying when the service was busy or
   //    failed inside (Unavailable, DeadlineExceeded, Aborted, Internal, Unknown);
-  //  - the cloud platform's error: in "firebase_auth" the name of its code, elsewhere the number;
-  //    worth retrying for NetworkRequestFailed, Failure and Cancelled;
+  //  - the cloud platform's error: in "firebase_auth" the name of its code, worth retrying for
+  //    NetworkRequestFailed, Failure and Cancelled; elsewhere the number, never worth retrying;
   //  - a failed request of the services core: the number, worth retrying for 1 to 3;
   //  - anything else: the error's type name, worth retrying only for a time-out.
   static std::shared_ptr<const StartupResult> FromException(const std::string& step,

@@ -44,7 +44,8 @@ struct ServiceHost::Impl {
       : settings(std::move(set)),
         clock(std::move(clockSource)),
         db(OpenServiceDatabase(file)),
-        context{db, *clock, settings},
+        statements(db),
+        context{db, statements, *clock, settings},
         backend(context),
         auth(context),
         documents(context),
@@ -53,6 +54,7 @@ struct ServiceHost::Impl {
   ServiceSettings settings;
   std::shared_ptr<const ServiceClock> clock;
   SQLite::Database db;
+  StatementCache statements;
   ServiceContext context;
   BackendService backend;
   AuthService auth;

@@ -293,6 +293,10 @@ engine::Step TitleManager::TitleToHomeCore() {
   engine::Step login = RunInitializationStep("playfab", 4, [pf] { return pf->BeginStartupLogin(); });
   co_await login;
   if (!stepSucceeded) co_return;
+  // The login reads the server time once a run, without waiting for it. When that read failed, or the
+  // title has stood for hours since, the home's first energy count would find no time to count from.
+  engine::Step clock = pf->EnsureServerTimeFresh();
+  co_await clock;
 
   if (pf->IsNeedUpdate()) {
     view_->firstTextBOX[7]->SetText(lang.ReturnLangSTR(TitleText::Update));

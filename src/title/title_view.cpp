@@ -54,8 +54,9 @@ TitleView::TitleView(engine::Engine& engine, engine::Node& root, TitleManager& t
     break;
   }
   if (background_ == nullptr) background_ = &root.Add<engine::Fill>(palette::kNight, "Background");
-  auto& shade = root.Add<engine::Fill>(engine::Color::Hex(0x241a3a, 0.35f), "Shade");
-  shade.size = {4000, 4000};
+  // Sized to the canvas by Layout: a see-through fill far past the screen costs the software renderer
+  // a picture of its whole size each frame.
+  shade_ = &root.Add<engine::Fill>(engine::Color::Hex(0x241a3a, 0.35f), "Shade");
 
   // The whole screen is the start button; the buttons drawn above it take their own taps.
   auto& tap = root.Add<engine::Button>("TapStartButton");
@@ -321,7 +322,7 @@ TitleView::TitleView(engine::Engine& engine, engine::Node& root, TitleManager& t
     firstWindowBOX[UpdateWindow] = &w;
   }
   {
-    auto& w = root.Add<widgets::Window>(engine, "BanWindow", "", Vec2{470, 360}, false);
+    auto& w = root.Add<widgets::Window>(engine, "BanWindow", "", Vec2{470, 320}, false);
     windowTitles_.push_back({&w, TitleLine::BanTitle});
     auto& body = w.Body();
     firstTextBOX[8] = &body.Add<engine::Label>("", Plain(20), "Text");
@@ -429,6 +430,7 @@ void TitleView::Layout() {
   const Vec2 canvas = engine_.CanvasSize();
   const float cover = std::max(canvas.x / 540.0f, canvas.y / 960.0f);
   background_->size = {540 * cover, 960 * cover};
+  shade_->size = canvas;
 }
 
 }  // namespace cardfort

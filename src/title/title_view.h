@@ -102,6 +102,7 @@ class TitleView {
   engine::Node& root_;
   TitleManager& title_;
   engine::Node* background_ = nullptr;
+  engine::Node* shade_ = nullptr;
   std::vector<std::pair<widgets::GameButton*, int>> labelledButtons_;
   std::vector<std::pair<widgets::Window*, int>> windowTitles_;
 };

@@ -49,6 +49,8 @@ TEST(ContentLoader, ReportsEveryProblemWithFileAndEntry) {
   Put(root / "data/ED/002.json", R"({"enemyNum": 2, "iconSprite": "enemy/slime"})");
   Put(root / "data/subMD/01.json", R"({"subMonNum": 1})");
   Put(root / "data/stageData.json", R"([{"stageEnemy": [0, 5, 1], "WD": [{"per": [1]}], "WSPerData": 4}])");
+  Put(root / "data/stageData_Event.json",
+      R"([{"stageType": 3, "evTicketBOX": [0, 99], "stageBoss": [{"bossEnemy": 0, "bossBGM": 3}]}])");
   Put(root / "data/stoneDB.json", R"({"stoneData_Rod": [{"statType": "Sparkle"}]})");
   Put(root / "data/tipsBOX.json", R"({not json)");
   ContentReport report;
@@ -68,6 +70,10 @@ TEST(ContentLoader, ReportsEveryProblemWithFileAndEntry) {
   EXPECT_TRUE(Reported(report, "data/stoneDB.json", "stoneData_Rod[0].statType", "unknown effect kind"));
   EXPECT_TRUE(Reported(report, "data/stoneDB.json", "stoneData_Rod[0].value", "short table"));
   EXPECT_TRUE(Reported(report, "data/tipsBOX.json", "", "not valid JSON"));
+  EXPECT_TRUE(Reported(report, "data/stageData_Event.json", "[0].stageType", "outside 0 to 2"));
+  EXPECT_TRUE(Reported(report, "data/stageData_Event.json", "[0].evTicketBOX[1]", "ticket 99 does not"));
+  EXPECT_FALSE(Reported(report, "data/stageData_Event.json", "[0].evTicketBOX[0]", ""));
+  EXPECT_TRUE(Reported(report, "data/stageData_Event.json", "[0].stageBoss[0].bossBGM", "outside 0 to 2"));
 }
 
 TEST(ContentLoader, ChecksMonsterTablesAgainstTheLevels) {

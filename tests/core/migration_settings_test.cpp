@@ -97,6 +97,7 @@ TEST_F(Migration, ARepairedRecordStaysWithinTheContent) {
   old.stoneInventory[0] = 2;
   old.presentItemID = {2000100};
   old.presentDeleteTime = {20261399};
+  old.playerLevelSD = INT32_MAX;
   WriteOldFile(*gm, old, "1.035");
   ASSERT_TRUE(gm->DataLoad());
   EXPECT_EQ(gm->SD.iconNumBOX_SD, (std::vector<int>{0, 0}));
@@ -107,6 +108,20 @@ TEST_F(Migration, ARepairedRecordStaysWithinTheContent) {
   EXPECT_EQ(gm->SD.presentMsg, std::vector<std::string>{"Item"});
   EXPECT_EQ(gm->SD.presentDeleteTime, std::vector<int>{20260920});
   EXPECT_EQ(gm->SD.monLevelBOX_SD.size(), 30u);
+  EXPECT_LE(2LL * gm->SD.playerLevelSD + 30, INT32_MAX) << "the energy maximum of any level fits";
+}
+
+TEST_F(Migration, ArraysTheMigrationLeavesShortAreGrownAfterIt) {
+  SaveData old;
+  old.quest_D_GetBool = {true, false, true};  // beside ten daily flags, so no version step grows it
+  old.quest_W_IntBOX = {5, 6};
+  old.quest_M_GetBool = std::vector<bool>(4, true);
+  WriteOldFile(*gm, old, "1.035");
+  ASSERT_TRUE(gm->DataLoad());
+  EXPECT_EQ(gm->SD.quest_D_GetBool,
+            (std::vector<bool>{true, false, true, false, false, false, false, false, false, false}));
+  EXPECT_EQ(gm->SD.quest_W_IntBOX, (std::vector<int>{5, 6, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(gm->SD.quest_M_GetBool.size(), 15u);
 }
 
 using OptionStore = GMTest;

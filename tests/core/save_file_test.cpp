@@ -92,8 +92,16 @@ const DamageCase kDamages[] = {
        return bytes;
      }},
     {"empty", [](std::string) { return std::string(); }},
+    {"written under another password",
+     [](std::string bytes) {
+       return EncodeSaveFile(DecodeSaveFile(bytes, "test password"), {true, true, "another password"});
+     }},
     {"not a save file", [](std::string) { return std::string("{\"SD\": {}}"); }},
     {"longer than any save", [](std::string) { return std::string(kMaxSaveFileBytes + 1, 'x'); }},
+    {"unpacking beyond the size limit",
+     [](std::string) {
+       return EncodeSaveFile(std::string(kMaxSaveDocumentBytes + 1, ' '), {true, true, "test password"});
+     }},
     {"sealed but holding no record",
      [](std::string) {
        return EncodeSaveFile(R"({"SD":"lost","AppVersion":"1.035"})", {true, true, "test password"});
@@ -123,6 +131,21 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedSave, ::testing::ValuesIn(kDamages), []
   std::replace(name.begin(), name.end(), ' ', '_');
   return name;
 });
+
+TEST_F(SaveFile, AFileSetAsideEarlierIsKeptWhenAnotherIs) {
+  NewGame();
+  gm->DataSave();
+  Write(gm->GetSavePath(), "first damage");
+  ASSERT_TRUE(Restart());
+  Write(gm->GetSavePath(), "second damage");
+  ASSERT_TRUE(Restart());
+  auto aside = gm->GetSavePath();
+  aside += ".unreadable";
+  auto second = aside;
+  second += ".2";
+  EXPECT_EQ(Read(aside), "first damage");
+  EXPECT_EQ(Read(second), "second damage");
+}
 
 TEST_F(SaveFile, AnUnreadableBackupIsSkippedNotRestored) {
   NewGame();
@@ -285,6 +308,18 @@ TEST_F(SaveFile, AReadOnlyFolderFailsTheSaveAndKeepsTheOldFile) {
   EXPECT_EQ(Read(gm->GetSavePath()), before);
   ASSERT_TRUE(Restart());
   EXPECT_EQ(gm->SD.myJem, 0);
+}
+
+TEST_F(SaveFile, SettingsThatCannotBeWrittenFailTheSaveButNotTheWindowThatKeepsThem) {
+  GMConfig config;
+  config.preferencesFileName = "missing/preferences.json";  // a folder that is not there
+  Make(config);
+  NewGame();
+  gm->op_Voice = !gm->op_Voice;
+  EXPECT_NO_THROW(gm->SaveOptionData());
+  gm->DataSave();
+  EXPECT_EQ(gm->LastSaveError, "FileError");
+  EXPECT_EQ(gm->SaveRevision, 1u) << "the record itself was written";
 }
 
 TEST_F(SaveFile, DeletingRemovesTheFilesAndStartsANewRecord) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/content_loader.h"
+#include "core/gm.h"
 #include "engine/audio/audio_device.h"
 
 namespace cardfort {
@@ -55,6 +56,19 @@ TEST_F(SoundManagerTest, UnknownNumbersAreRefusedWithoutAFault) {
   sound->PlayBGM(-1);
   sound->PlaySE3_UI(99);
   EXPECT_FALSE(sound->se3_Window.IsPlaying());
+}
+
+TEST_F(SoundManagerTest, VolumesFollowTheSettings) {
+  GM gm(GMConfig{}, Content{});
+  gm.op_VolumeBOX = {7, 3, 5, 10};
+  sound->VolumeCheck();
+  EXPECT_FLOAT_EQ(sound->bgm.Volume(), 0.49f);
+  EXPECT_FLOAT_EQ(sound->se1_Stage.Volume(), 0.3f);
+  for (const auto& source : sound->se2_Action) EXPECT_FLOAT_EQ(source->Volume(), 0.3f);
+  EXPECT_FLOAT_EQ(sound->se3_Window.Volume(), 0.5f);
+  EXPECT_FLOAT_EQ(sound->se4_Voice.Volume(), 1.0f);
+  sound->BGMVolumeChange(0.5f);  // a cutscene at half volume
+  EXPECT_FLOAT_EQ(sound->bgm.Volume(), 0.245f);
 }
 
 }  // namespace

@@ -61,6 +61,15 @@ TEST_F(Stones, PresetsAreRepairedAndSelectedWithinRange) {
   EXPECT_EQ(gm->SD.equipStonePresetNameBOX_SD[0], "dummy");
   EXPECT_EQ(gm->SD.equipStonePresetNameBOX_SD[1], "A");
   EXPECT_EQ(gm->SD.equipStonePresetNameBOX_SD[8], "Slot 8");
+  // Names are trimmed of white space, the full-width space that Japanese keyboards type included.
+  const std::pair<const char*, const char*> kNames[] = {{"  Boss rush ", "Boss rush"},
+                                                        {"\u3000ボス\u3000", "ボス"},
+                                                        {"\u3000 \u00a0", "Slot 2"},
+                                                        {"", "Slot 2"}};
+  for (const auto& [typed, stored] : kNames) {
+    gm->SetEquipStonePresetName(2, typed);
+    EXPECT_EQ(gm->GetEquipStonePresetName(2), stored) << typed;
+  }
   gm->ChangeEquipStonePreset(12);
   EXPECT_EQ(gm->SD.equipStonePresetNum_SD, 8);
   EXPECT_EQ(gm->equipStoneBOX, &gm->SD.equipStoneBOX_8_SD);
@@ -83,6 +92,41 @@ TEST_F(Stones, BatchUpgradeSpendsTheEarliestKindsAndKeepsEquippedCopies) {
   EXPECT_EQ(gm->GetStoneCount(0), 1);
   EXPECT_EQ(gm->GetStoneCount(1000), 3);
   EXPECT_TRUE(gm->IsStoneNewBool(0));
+}
+
+TEST_F(Stones, ALockedKindJoinsTheBatchOnlyWithTheSettingAndItsLegendOwned) {
+  gm->SD.stoneLockInventory[stone_id::LockKey(kRodRare1)] = true;
+  struct Case {
+    bool setting;
+    int legendCopies;
+    bool pooled;
+  };
+  for (const Case& c : {Case{false, 1, false}, Case{true, 0, false}, Case{true, 1, true}}) {
+    gm->op_includeLegendOwnedStonesInBatchUpgrade = c.setting;
+    gm->SD.stoneInventory[401] = c.legendCopies;
+    EXPECT_EQ(gm->CanUseStoneForBatchUpgrade(kRodRare1), c.pooled) << c.setting << c.legendCopies;
+  }
+  EXPECT_TRUE(gm->CanUseStoneForBatchUpgrade(1201));  // the Hand kind has a lock of its own
+}
+
+TEST_F(Stones, TheBatchResultShowsFifteenStonesHighestRarityFirst) {
+  NewGame();
+  gm->SD.stoneInventory[0] = 40;     // Rod Normal: 8 Good
+  gm->SD.stoneInventory[5000] = 10;  // Boots Normal: 2 Good
+  gm->SD.stoneInventory[1201] = 25;  // Hand Rare: 5 Epic
+  gm->SD.stoneInventory[301] = 10;   // Rod Epic: 2 Legend
+  std::vector<int> shown = gm->Stone_UpgradeStone();
+  ASSERT_EQ(shown.size(), 15u);
+  for (std::size_t i = 1; i < shown.size(); ++i) {
+    int before = stone_id::RarityOf(shown[i - 1]), now = stone_id::RarityOf(shown[i]);
+    EXPECT_TRUE(before > now || (before == now && shown[i - 1] <= shown[i])) << i;
+  }
+  EXPECT_EQ(stone_id::RarityOf(shown[0]), Rarity::Legend);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), 100), 8);  // the Boots Goods fall beyond the list
+  EXPECT_EQ(gm->GetStoneCount(5100), 2);                      // but are made all the same
+  EXPECT_TRUE(gm->IsStoneNewBool(7));                         // the first Rod Good
+  EXPECT_FALSE(gm->IsStoneNewBool(8));
+  EXPECT_EQ(gm->upgradeStoneList.size(), 17u);
 }
 
 TEST_F(Stones, CraftingMakesOneStoneFromFiveSpareCopies) {

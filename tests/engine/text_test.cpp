@@ -132,3 +132,37 @@ TEST(RoundedPanels, ASeeThroughFaceLetsTheGroundShow) {
 
 }  // namespace
 }  // namespace cardfort::engine
+
+namespace cardfort::engine {
+namespace {
+
+// A panel popping in passes through sizes and places between pixels, half see-through: at each step it
+// shows one even fill across the seams of its nine pieces, with no darker or lighter line where two meet.
+TEST(RoundedPanels, APoppingPanelShowsNoSeamBetweenItsPieces) {
+  HeadlessEngine headless;
+  Renderer& renderer = headless.display->GetRenderer();
+  RoundedLook look;
+  look.fill = Color::Hex(0x6b4fb0);
+  look.highlight = look.shade = 0;
+  RoundedPicture picture = MakeRounded(renderer, look);
+  const Vec2 size{300, 120};
+  const float ppu = renderer.PixelsPerUnit();
+  for (float k = 0.85f; k <= 1.0f; k += 0.0071f) {
+    renderer.Clear(Color::Hex(0xffffff));
+    const Vec2 centre{270 + 7.3f * k, 300 + 3.1f * k};
+    renderer.DrawNineSlice(*picture.texture, picture.insets,
+                           Affine::Translate(centre) * Affine::Scale({k, k}), size, Color{1, 1, 1, 0.6f}, 1);
+    const int y = static_cast<int>(centre.y * ppu);
+    const int left = static_cast<int>((centre.x - k * size.x / 2 + 8) * ppu);
+    const int width = static_cast<int>((k * size.x - 16) * ppu);
+    std::vector<Uint8> row(static_cast<std::size_t>(4 * width));
+    SDL_Rect at{left, y, width, 1};
+    SDL_RenderReadPixels(renderer.Raw(), &at, SDL_PIXELFORMAT_RGBA32, row.data(), 4 * width);
+    int seams = 0;
+    for (int x = 1; x < width; ++x) seams += row[static_cast<std::size_t>(4 * x)] != row[0] ? 1 : 0;
+    EXPECT_EQ(seams, 0) << "at scale " << k;
+  }
+}
+
+}  // namespace
+}  // namespace cardfort::engine

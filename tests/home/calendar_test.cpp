@@ -220,6 +220,9 @@ TEST(CalendarRules, CountdownsAndWeekNumbers) {
   EXPECT_EQ(EnergyFullText(40, 50, 120), "47:00");
   EXPECT_EQ(EnergyFullText(30, 50, 300), "1:40:00");
   EXPECT_EQ(EnergyFullText(55, 50, 120), "00:00");
+  EXPECT_EQ(EnergyHealText("Full in", 40, 50, 120), "Full in 47:00");
+  EXPECT_EQ(EnergyHealText("Full in", 50, 50, 300), "00:00") << "a full meter shows only the time";
+  EXPECT_EQ(EnergyHealText("Full in", 500, 44, 300), "00:00");
 
   using namespace std::chrono;
   EXPECT_EQ(WeekCycleNumber(Date{year{2026}, month{7}, day{19}}), 0) << "before the origin";

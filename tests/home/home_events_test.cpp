@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/monster_levels.h"
 #include "home/home_scene_fixture.h"
 #include "home/journey_rules.h"
 
@@ -71,6 +72,43 @@ TEST_F(EventStages, EachStartsOnADayItIsOffered) {
   }
   EXPECT_EQ(started.size(), static_cast<size_t>(kEventPanels));
   for (int panel = 0; panel < kEventPanels; ++panel) EXPECT_EQ(started.count(panel), 1u) << panel;
+}
+
+}  // namespace
+}  // namespace cardfort::testing
+
+namespace cardfort::testing {
+namespace {
+
+class PaperStage : public HomeSceneTest {};
+
+// The paper stage's window offers each kind the player has, in the picture of its present rank.
+TEST_F(PaperStage, OffersTheKindsThePlayerHasInTheirPresentPictures) {
+  gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+  gm->SD.finishStage = 12;
+  gm->SD.playerLevelSD = 3;
+  gm->SD.monLevelBOX_SD[1] = 25;  // past its first rank-up
+  MonsterLevelInsert(*gm);        // as the game does when it applies a record
+  Arrive(300);
+  while (Reachable("Close") != nullptr) Tap("Close", 8);
+  Tap("Home_HomeCanvasChange:4", 10);
+  Tap("JourneyBattleStart_0_Easy:12", 10);
+  for (int kind = 0; kind < 12; ++kind) {
+    SCOPED_TRACE(kind);
+    const std::string button = "PaperBind_SelectMonster:" + std::to_string(kind);
+    ASSERT_EQ(Reachable(button) != nullptr, kind < 3);
+    if (kind >= 3) continue;
+    engine::Node* node = Reachable(button);
+    engine::Image* picture = nullptr;
+    for (engine::Node* n : engine->DrawOrder())
+      for (engine::Node* up = n; up != nullptr && picture == nullptr; up = up->Parent())
+        if (up == node && n->Name() == "jp_MonImageBOX") picture = dynamic_cast<engine::Image*>(n);
+    ASSERT_NE(picture, nullptr);
+    const std::string& expected = gm->db.MD[kind].nowSprite.name;
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(picture->GetTexture(), assets->Picture(expected)) << expected;
+  }
+  EXPECT_NE(gm->db.MD[1].nowSprite.name.back(), '0') << "kind 1 shows a higher rank's picture";
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(HomeFlows, WithoutAServerTimeTheHomeComesUpSaysSoAndPaysNoDayTwice) {
 }
 
 // A level-up on arrival adds the new maximum to the meter; the header shows that count, not the one from
-// before, and the full meter's countdown beside it.
+// before, and the full meter's timer beside it.
 TEST_F(HomeFlows, ALevelUpOnArrivalShowsTheFilledMeter) {
   Veteran(3);
   gm->SD.homeCheckTime = backend.now;  // not a first arrival, which would fill the meter itself
@@ -94,7 +94,7 @@ TEST_F(HomeFlows, ALevelUpOnArrivalShowsTheFilledMeter) {
     return false;
   };
   EXPECT_TRUE(shown("34 / 34")) << "the meter counts the added energy";
-  EXPECT_TRUE(shown(home().Text(HomeText::EnergyFullIn) + " 00:00"));
+  EXPECT_TRUE(shown("00:00"));
 }
 
 TEST_F(HomeFlows, RefusesTheSweepBeforeAnyClearAndTheInformationOnTheCard) {

@@ -21,8 +21,8 @@ struct Stop {
 const Stop kStops[] = {
     {"home", {}},
     {"quests-day", {"Button_QuestWindowOpen"}},
-    {"quests-period", {"Button_QuestWindowOpen", "Button_QuestTabChange:1"}},
-    {"quests-achievements", {"Button_QuestWindowOpen", "Button_QuestTabChange:2"}},
+    {"quests-achievements", {"Button_QuestWindowOpen", "Button_QuestTabChange:1"}},
+    {"quests-period", {"Button_QuestWindowOpen", "Button_QuestTabChange:2"}},
     {"presents", {"Button_PresentListOpen"}},
     {"login-stamps", {"Button_LoginStampCheck"}},
     {"bonus-charge", {"Button_AdChargeOpen"}},

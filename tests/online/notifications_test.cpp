@@ -54,6 +54,13 @@ TEST_F(OnlineTest, TheChannelKeepsTheNameOfItsFirstRegistrationWhileTheTextsFoll
   EXPECT_EQ(notifications->message7Days, "The Demon Lord's army looks a little lonely…");
 }
 
+TEST_F(OnlineTest, ASecondCopyRemovesItselfAndTheFirstStaysTheInstance) {
+  engine.scene().Add<LocalNotificationManager>(*services, *gm);
+  Frames(2);
+  EXPECT_EQ(engine.scene().Find("LocalNotificationManager"), nullptr);
+  EXPECT_EQ(LocalNotificationManager::instance, notifications);
+}
+
 TEST_F(OnlineTest, ARefreshWithoutThePermissionCancelsWhatWasScheduled) {
   services->notifications.Schedule({"mirel_return_channel", "t", "old", "icon_0", Local(9, 10)});
   gm->preferences.SetInt(LocalNotificationManager::PermissionRequestedKey, 1);

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
 #include "engine/support/headless_engine.h"
 #include "online/service_errors.h"
 #include "online/startup_diagnostics.h"
 #include "online/startup_retry.h"
+#include "services/platform/analytics_log.h"
+#include "support/temp_folder.h"
 
 namespace cardfort {
 namespace {
@@ -26,8 +32,8 @@ TEST(StartupResult, FromExceptionNamesTheCodeAndWhetherTryingAgainHelps) {
       {"core code 4", "ugs", Of(ServicesCoreRequestError(4, "")), "4", false},
       {"core code 2", "ugs", Of(ServicesCoreRequestError(2, "")), "2", true},
       {"auth error by name", "firebase_auth", Of(CloudPlatformError(6, "")), "NetworkRequestFailed", true},
-      {"auth error elsewhere is a number", "firestore_registration", Of(CloudPlatformError(6, "")), "6",
-       true},
+      {"auth error elsewhere is a number, not retried", "firestore_registration",
+       Of(CloudPlatformError(6, "")), "6", false},
       {"unknown auth number", "firestore_registration", Of(CloudPlatformError(17, "")), "17", false},
       {"time-out", "playfab", Of(TimeoutError("slow")), "TimeoutException", true},
       {"aggregate takes its first", "firebase",
@@ -45,6 +51,37 @@ TEST(StartupResult, FromExceptionNamesTheCodeAndWhetherTryingAgainHelps) {
     EXPECT_EQ(result->Code, c.code) << c.name;
     EXPECT_EQ(result->Retryable, c.retryable) << c.name;
   }
+}
+
+TEST(StartupDiagnostics, AFailedAttemptGoesToTheLogAndOnceReadyToTheAnalyticsInItsOrder) {
+  TempFolder folder;
+  AnalyticsLog analytics;
+  engine::OpenLog(folder / "game.log");
+  StartupDiagnostics::Logger = &analytics;
+  StartupDiagnostics::AnalyticsReady = false;
+  StartupDiagnostics::Record("init_final_failed", *StartupResult::Fail("playfab", "AccountBanned", false), 1,
+                             true);
+  StartupDiagnostics::AnalyticsReady = true;
+  StartupDiagnostics::Record("init_attempt_failed", *StartupResult::Fail("ugs", "timeout", true), 2, false);
+  StartupDiagnostics::Logger = nullptr;
+  StartupDiagnostics::AnalyticsReady = false;
+  engine::CloseLog();
+  std::ifstream in(folder / "game.log");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string log = text.str();
+  for (const char* line : {
+           "[Startup] event=init_final_failed step=playfab code=AccountBanned attempt=1 timeout=False "
+           "retryable=False manual=True",
+           "[Startup] event=init_attempt_failed step=ugs code=timeout attempt=2 timeout=True retryable=True "
+           "manual=False",
+           R"([Analytics] init_attempt_failed {"step":"ugs","error_code":"timeout","attempt":2,"timeout":1,)"
+           R"("manual_retry":0})",
+       }) {
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  }
+  EXPECT_EQ(log.find("[Analytics] init_final_failed"), std::string::npos)
+      << "sent before the logger was ready";
 }
 
 // Drives one run of the runner on a clock of its own, one frame per 1/30 s.

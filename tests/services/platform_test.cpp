@@ -50,12 +50,12 @@ TEST(LocalNotifications, StartEmptyFromADamagedFile) {
 TEST(AnalyticsLog, WritesEachEventToTheLog) {
   TempFolder folder;
   engine::OpenLog(folder / "game.log");
-  AnalyticsLog().LogEvent("init_attempt_failed", {{"step", "ugs"}, {"attempt", 2}});
+  AnalyticsLog().LogEvent("init_attempt_failed", {{"step", "ugs"}, {"attempt", 2}});  // in this order
   engine::CloseLog();
   std::ifstream in(folder / "game.log");
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_NE(text.str().find(R"([Analytics] init_attempt_failed {"attempt":2,"step":"ugs"})"),
+  EXPECT_NE(text.str().find(R"([Analytics] init_attempt_failed {"step":"ugs","attempt":2})"),
             std::string::npos)
       << text.str();
 }

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "core/gm.h"
+#include "core/version_number.h"
 #include "engine/engine.h"
 #include "playtest/driver.h"
 #include "services/embedded_services.h"
@@ -96,6 +98,29 @@ TEST_F(TitleTest, ANewPlayerGoesThroughTheWindowsToHomeAndTheNextStartSkipsThem)
   EXPECT_EQ(Record()["playerIdSD"], record["playerIdSD"]);
 }
 
+// The new record made right after the name window brings the default settings; the voice chosen in
+// the language window must outlast them, and the next start.
+TEST_F(TitleTest, TheVoiceChosenOnTheFirstRunOutlastsTheNewRecord) {
+  Start();
+  Do("wait 60");
+  Do("tap TapStartButton");
+  Do("until SelectVoiceButton:false 30");
+  Do("tap SelectVoiceButton:false");
+  Do("tap LanguageWindowOK");
+  Do("until TermWindowOK 30");
+  Do("tap TermWindowOK");
+  Do("until NameOK 30");
+  Do("tap firstInputField");
+  Do("type Mirel");
+  Do("tap NameOK");
+  UntilScene("HomeScene", 600);
+  EXPECT_FALSE(GM::ins->op_Voice);
+  Restart();
+  Do("wait 60");
+  EXPECT_FALSE(GM::ins->op_Voice);
+  EXPECT_TRUE(GM::ins->op_first);
+}
+
 TEST_F(TitleTest, TheShownIdFollowsARecordThatChangesOnTheTitle) {
   Start();
   FirstRun("Mirel");
@@ -141,6 +166,23 @@ TEST_F(TitleTest, WithoutANetworkTheFailureWindowOffersARetryThatWorks) {
   Do("tap RetryInitialization");
   UntilScene("HomeScene", 600);
   EXPECT_EQ(Record()["playerNameSD"], "Mirel");
+}
+
+// The login reads the server time once a run. A retry hours later, after a failed version check, must
+// still bring a time of today to the home, whose energy counts from it.
+TEST_F(TitleTest, ARetryHoursAfterTheLoginBringsAFreshServerTimeHome) {
+  PrepareServices("not a version");
+  Start();
+  FirstRun("Mirel");
+  Do("until RetryInitialization 600");
+  Do("clock 2026-08-05T19:30:00Z");
+  {
+    ServiceHost host(folder / kServicesDatabaseFile, std::make_shared<SystemClock>());
+    host.SetTitleData("LatestVersion", std::string(kAppVersion));
+  }
+  Do("tap RetryInitialization");
+  UntilScene("HomeScene", 600);
+  EXPECT_EQ(GM::ins->hooks.PF->GetServerTimeSTR().substr(0, 13), "2026-08-05T19");
 }
 
 TEST_F(TitleTest, AnOlderAppStopsInTheUpdateWindow) {

@@ -203,14 +203,13 @@ void Enemy::Update(float dt) {
       MoveTowardsTarget();
       if (doRun) figure_->SetBool("Run", true);
     }
-    return;
-  }
-  // An enemy that was stopped low on the field (after an attack or a hold) walks on rather than standing
-  // there for ever.
-  if (position.y >= kLordSearchBelow || (velocity_.x == 0 && velocity_.y == 0)) {
+  } else if (position.y >= kLordSearchBelow || (velocity_.x == 0 && velocity_.y == 0)) {
+    // An enemy that was stopped low on the field (after an attack or a hold) walks on rather than
+    // standing there for ever.
     SetVelocity(Normalised(direction) * speed);
     if (position.y >= kLordSearchBelow) return;
   }
+  // Below the field's bottom it has left, target or not.
   if (position.y < kFieldBottom) EnemyDeath();
 }
 

@@ -20,7 +20,7 @@ namespace {
 struct BossTypeRule {
   std::int64_t hpMag, powerMag;
   float reachMag;
-  float afterWaitMag;
+  float afterWaitDivisor;
   float size;
   bool randomX;
   float barOffsetMonster, barOffsetHumanoid;
@@ -28,11 +28,11 @@ struct BossTypeRule {
   bool earlyThird;  // hit points ÷ 3 while the player is early in the story
 };
 constexpr BossTypeRule kBossTypes[] = {
-    {15, 5, 1.5f, 1 / 1.5f, 2, true, 1.2f, 0.2f, false, true},  // strong enemy
-    {50, 15, 2.0f, 0.5f, 3, false, 1.8f, 0.3f, true, false},    // boss
-    {20, 8, 1.5f, 1 / 1.5f, 2, true, 1.2f, 0.2f, true, true},   // slightly strong enemy
-    {7, 5, 1.5f, 1 / 1.5f, 2, true, 1.2f, 0.2f, false, true},   // half-strong enemy
-    {10, 5, 1.5f, 1 / 1.5f, 2, true, 1.2f, 0.2f, false, true},  // two-thirds-strong enemy
+    {15, 5, 1.5f, 1.5f, 2, true, 1.2f, 0.2f, false, true},    // strong enemy
+    {50, 15, 2.0f, 2.0f, 3, false, 1.8f, 0.3f, true, false},  // boss
+    {20, 8, 1.5f, 1.5f, 2, true, 1.2f, 0.2f, true, true},     // slightly strong enemy
+    {7, 5, 1.5f, 1.5f, 2, true, 1.2f, 0.2f, false, true},     // half-strong enemy
+    {10, 5, 1.5f, 1.5f, 2, true, 1.2f, 0.2f, false, true},    // two-thirds-strong enemy
 };
 constexpr int kEarlyChapters = 8;
 constexpr float kBossY = 8;
@@ -101,7 +101,7 @@ void Enemy::BossStatusSet() {
     power *= rule.powerMag;
     eyeRadius *= rule.reachMag;
     attackRange *= rule.reachMag;
-    attackAfterWait *= rule.afterWaitMag;
+    attackAfterWait /= rule.afterWaitDivisor;
     enemySize = rule.size;
     if (rule.randomX) x = static_cast<float>(RandomBetween(0, 41) - 21) / 10;
     slider_y_position = monsterBool ? rule.barOffsetMonster : rule.barOffsetHumanoid;
@@ -183,19 +183,18 @@ engine::Step Enemy::EnemyBattleAwakeCoroutine() {
   }
   co_await engine::Seconds(1);
   SetVelocity({0.4f, 0});
+  // It squashes from this frame on; the count starts with the next one, and at 30 it is gone instead.
   int counter = 0;
-  bool first = true;
-  while (true) {
-    co_await engine::NextFrame();
-    double timeScale = GetEngine()->TimeScale();
+  for (bool first = true;; first = false) {
+    const double timeScale = GetEngine()->TimeScale();
+    if (!first) counter += static_cast<int>(std::nearbyint(timeScale));
     if (counter >= 30) {
       SetActive(false);
       co_return;
     }
     scale.x += static_cast<float>(0.015 * timeScale) * (scale.x < 0 ? -1 : 1);
     scale.y -= static_cast<float>(0.015 * timeScale);
-    if (!first) counter += static_cast<int>(std::nearbyint(timeScale));
-    first = false;
+    co_await engine::NextFrame();
   }
 }
 

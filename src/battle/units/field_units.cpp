@@ -52,13 +52,13 @@ FieldUnits::~FieldUnits() = default;
 
 SlotGauges& FieldUnits::MonsterGauges(int slot) {
   SlotGauges*& gauges = monsterGauges_[static_cast<std::size_t>(std::clamp(slot, 0, 4))];
-  if (gauges == nullptr) gauges = &world_.Add<SlotGauges>(true);
+  if (gauges == nullptr) gauges = &world_.Add<SlotGauges>(assets_, true);
   return *gauges;
 }
 
 SlotGauges& FieldUnits::SubMonGauges(int slot) {
   SlotGauges*& gauges = subMonGauges_[static_cast<std::size_t>(std::clamp(slot, 0, 1))];
-  if (gauges == nullptr) gauges = &world_.Add<SlotGauges>(false);
+  if (gauges == nullptr) gauges = &world_.Add<SlotGauges>(assets_, false);
   return *gauges;
 }
 

@@ -6,6 +6,7 @@
 #include "battle/units/unit_figure.h"
 #include "engine/renderer.h"
 #include "engine/text.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "widgets/palette.h"
 
@@ -30,18 +31,27 @@ void UnitGauge::Draw(engine::DrawState& state) {
   state.renderer.FillBox(left, {width, size.y}, fill * state.tint);
 }
 
-SlotGauges::SlotGauges(bool withHp) : Node("SlotGauges") {
+namespace {
+// The bars run from just inside the badge to the right reach; the badge sits over their left end.
+constexpr float kBarLeft = -0.3f, kBarWidth = SlotGauges::kRightReach - kBarLeft;
+constexpr float kBarCentre = kBarLeft + kBarWidth / 2;
+constexpr float kBadge = 0.36f;  // its diameter
+constexpr float kBadgeCentre = -SlotGauges::kLeftReach + kBadge / 2;
+constexpr float kCanvasPerUnit = 48;  // the badge's number is laid out in canvas units
+}  // namespace
+
+SlotGauges::SlotGauges(engine::Assets& assets, bool withHp) : Node("SlotGauges"), assets_(assets) {
   order = 600;
   if (withHp) {
-    hpSlider = &Add<UnitGauge>(engine::Vec2{0.9f, 0.1f}, kHpGreen, "HPSlider");
-    hpSlider->position = {0, 0.06f};
+    hpSlider = &Add<UnitGauge>(engine::Vec2{kBarWidth, 0.1f}, kHpGreen, "HPSlider");
+    hpSlider->position = {kBarCentre, 0.06f};
   }
-  attackSlider = &Add<UnitGauge>(engine::Vec2{0.9f, 0.06f}, widgets::palette::kGold, "AttackSlider");
-  attackSlider->position = {0, withHp ? -0.06f : 0};
+  attackSlider = &Add<UnitGauge>(engine::Vec2{kBarWidth, 0.06f}, widgets::palette::kGold, "AttackSlider");
+  attackSlider->position = {kBarCentre, withHp ? -0.06f : 0};
   const engine::Color icons[3] = {kPowerAura.WithAlpha(1), kSpeedAura.WithAlpha(1), widgets::palette::kCream};
   for (std::size_t i = 0; i < 3; ++i) {
     auto& icon = Add<UnitGauge>(engine::Vec2{0.12f, 0.12f}, icons[i], "BuffIcon");
-    icon.position = {-0.55f, 0.2f - 0.15f * static_cast<float>(i)};
+    icon.position = {kBarLeft + 0.16f + 0.17f * static_cast<float>(i), 0.26f};
     icon.SetActive(false);
     buffIconBOX[i] = &icon;
   }
@@ -49,14 +59,19 @@ SlotGauges::SlotGauges(bool withHp) : Node("SlotGauges") {
 
 void SlotGauges::SetLevel(int level) {
   if (levelText == nullptr) {
-    // The label is laid out in canvas units and shrunk to world units.
-    auto& label = Add<engine::Label>("Lv 1", widgets::TextOf(16), "Level");
-    label.size = {64, 28};
-    label.scale = {1 / 48.0f, 1 / 48.0f};
-    label.position = {0.62f, 0};
+    auto& badge = Add<engine::Image>(assets_, "ui/level-badge");
+    badge.size = {kBadge, kBadge};
+    badge.position = {kBadgeCentre, 0};
+    // The number is laid out in canvas units and shrunk to world units.
+    engine::TextStyle style = widgets::TextOf(15);
+    style.minSize = 10;
+    style.wrap = false;
+    auto& label = badge.Add<engine::Label>("1", style, "Level");
+    label.size = {kBadge * kCanvasPerUnit * 0.9f, kBadge * kCanvasPerUnit * 0.8f};
+    label.scale = {1 / kCanvasPerUnit, 1 / kCanvasPerUnit};
     levelText = &label;
   }
-  static_cast<engine::Label*>(levelText)->SetText("Lv " + std::to_string(level));
+  static_cast<engine::Label*>(levelText)->SetText(std::to_string(level));
 }
 
 void SlotGauges::SetPosition(engine::Vec2 rest) {

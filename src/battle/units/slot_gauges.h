@@ -7,8 +7,9 @@
 #include "engine/node.h"
 
 namespace cardfort::engine {
+class Assets;
 class Label;
-}
+}  // namespace cardfort::engine
 
 namespace cardfort {
 
@@ -25,11 +26,16 @@ class UnitGauge : public engine::Node {
   float value_ = 1;
 };
 
-// A unit's gauges below it: the HP bar, the attack gauge and the level, with the power, speed and shield
-// icons beside them. It keeps its rest place and shakes around it when the unit is hit.
+// A unit's gauges below it: the HP bar, the attack gauge and the level in a round badge at their left
+// end, with the power, speed and shield icons above them. The whole group is narrower than the closest
+// spacing of a row, so neighbours' gauges never run into each other. It keeps its rest place and shakes
+// around it when the unit is hit.
 class SlotGauges : public engine::Node {
  public:
-  explicit SlotGauges(bool withHp);
+  // The widest the group reaches on either side of its centre, in world units.
+  static constexpr float kLeftReach = 0.48f, kRightReach = 0.37f;
+
+  SlotGauges(engine::Assets& assets, bool withHp);
 
   UnitGauge* hpSlider = nullptr;
   UnitGauge* attackSlider = nullptr;
@@ -42,6 +48,7 @@ class SlotGauges : public engine::Node {
   void Update(float dt) override;
 
  private:
+  engine::Assets& assets_;
   engine::Vec2 rest_{0, 0};
   float shakeLeft_ = 0, shakeStrength_ = 0, shakeTime_ = 0;
 };

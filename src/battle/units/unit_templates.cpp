@@ -219,10 +219,11 @@ void ReadEnemyShot(Fields& f, EnemyShotTemplate& t) {
 void Finish(EnemyTemplate& t) {
   if (t.picture.empty()) t.picture = t.name;
 }
-// A higher rank stands a little taller; the rank is the last digit of the template's name.
+// A higher rank stands a little taller; the rank is the last digit of the template's name. Even the
+// tallest stays narrower than the closest spacing of a row of five, so neighbours do not run into each other.
 void Finish(MonsterTemplate& t) {
   const int rank = t.name.empty() ? 0 : std::clamp(t.name.back() - '0', 0, 2);
-  t.height = 1.1f + 0.1f * static_cast<float>(rank);
+  t.height = 0.95f + 0.05f * static_cast<float>(rank);
   if (t.picture.empty()) t.picture = t.name;
 }
 void Finish(SubMonTemplate&) {}

@@ -10,6 +10,10 @@
 namespace cardfort {
 namespace {
 
+constexpr std::size_t kWorkers = 64;
+constexpr std::size_t kCallsPerConnection = 1000;
+constexpr time_t kIdleConnectionSeconds = 1;
+
 void Refuse(httplib::Response& res, int status, const std::string& why) {
   Response answer = ErrorResponse(kMalformedRequest, why);
   res.status = status;
@@ -89,8 +93,12 @@ HttpServer::HttpServer(ServiceHost& host, HttpServerOptions options)
   }
   httplib::Server& server = *impl_->server;
   server.set_tcp_nodelay(true);
-  // An idle client must not hold a worker of the pool.
-  server.set_keep_alive_max_count(1);
+  // A device keeps its connection between calls, which saves a connection and two thread hand-overs a
+  // call. Each connection holds a worker while it lasts, so an idle one is closed after a second, and
+  // the pool is large enough that idle devices do not hold back busy ones.
+  server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  server.set_keep_alive_max_count(kCallsPerConnection);
+  server.set_keep_alive_timeout(kIdleConnectionSeconds);
   server.set_payload_max_length(kMaxRequestBytes);
   server.set_read_timeout(10, 0);
   server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
@@ -143,6 +151,9 @@ std::function<Response(const Request&)> MakeHttpHandler(const std::string& addre
   client->set_connection_timeout(10, 0);
   client->set_read_timeout(30, 0);
   client->set_keep_alive(true);
+  // A kept connection sends a call's headers and body in two writes; without this the body waits for
+  // the server's delayed acknowledgement of the headers.
+  client->set_tcp_nodelay(true);
   // Runs on the transport's one worker thread, so the client is never shared.
   return [client](const Request& request) {
     httplib::Headers headers;

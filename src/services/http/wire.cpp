@@ -1,7 +1,9 @@
 #include "services/http/wire.h"
 
+#include <algorithm>
 #include <regex>
 #include <stdexcept>
+#include <string_view>
 
 #include "services/errors.h"
 
@@ -47,10 +49,19 @@ Response DecodeAnswer(const std::string& service, int httpStatus, const std::str
 }
 
 std::optional<std::pair<std::string, std::string>> ParseCallPath(const std::string& path) {
-  static const std::regex kCall(R"(^/v1/([a-z]+)/([A-Za-z]+)$)");
-  std::smatch match;
-  if (!std::regex_match(path, match, kCall)) return std::nullopt;
-  return std::make_pair(match[1].str(), match[2].str());
+  // /v1/<service in lower case letters>/<operation in letters>, and nothing else.
+  const std::string_view prefix(kWirePrefix);
+  if (path.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  const std::size_t slash = path.find('/', prefix.size());
+  if (slash == std::string::npos) return std::nullopt;
+  std::string service = path.substr(prefix.size(), slash - prefix.size());
+  std::string operation = path.substr(slash + 1);
+  const auto lower = [](unsigned char c) { return c >= 'a' && c <= 'z'; };
+  const auto letter = [](unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (service.empty() || operation.empty() || !std::all_of(service.begin(), service.end(), lower) ||
+      !std::all_of(operation.begin(), operation.end(), letter))
+    return std::nullopt;
+  return std::make_pair(std::move(service), std::move(operation));
 }
 
 ServerAddress ParseServerAddress(const std::string& address) {

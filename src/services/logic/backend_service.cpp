@@ -78,18 +78,18 @@ Response BackendService::Handle(const Request& request) {
                      [&](const Operation& o) { return request.operation == o.name; });
     if (operation == std::end(kOperations)) return ErrorResponse(backend_error::kUnknownOperation);
 
-    SQLite::Statement session(
-        context_.db,
-        "SELECT t.player, p.banned FROM backend_tickets t JOIN players p ON p.id = t.player "
-        "WHERE t.hash = ? AND t.expires_at > ?");
-    session.bind(1, TicketDigest(request.ticket));
-    session.bind(2, context_.NowSeconds());
-    if (request.ticket.empty() || !session.executeStep()) {
-      return ErrorResponse(backend_error::kNotAuthorized, "no valid ticket");
+    if (request.ticket.empty()) return ErrorResponse(backend_error::kNotAuthorized, "no valid ticket");
+    std::int64_t player = 0;
+    {
+      auto session = context_.Prepare(
+          "SELECT t.player, p.banned FROM backend_tickets t JOIN players p ON p.id = t.player "
+          "WHERE t.hash = ? AND t.expires_at > ?");
+      session->bind(1, TicketDigest(request.ticket));
+      session->bind(2, context_.NowSeconds());
+      if (!session->executeStep()) return ErrorResponse(backend_error::kNotAuthorized, "no valid ticket");
+      if (session->getColumn(1).getInt() != 0) return ErrorResponse(backend_error::kAccountBanned);
+      player = session->getColumn(0).getInt64();
     }
-    if (session.getColumn(1).getInt() != 0) return ErrorResponse(backend_error::kAccountBanned);
-    const std::int64_t player = session.getColumn(0).getInt64();
-    session.reset();
     return (this->*operation->run)(player, request.body);
   } catch (const BadRequest& bad) {
     return ErrorResponse(backend_error::kInvalidParams, bad.what());
@@ -226,12 +226,12 @@ Response BackendService::GetTitleData(std::int64_t, const json& body) {
 Response BackendService::GetUserData(std::int64_t player, const json& body) {
   const auto keys = OptionalTextList(body, "keys", kMaxKeysPerCall, kKey);
   json data = json::object();
-  SQLite::Statement query(context_.db, "SELECT key, value FROM user_data WHERE player = ?");
-  query.bind(1, player);
-  while (query.executeStep()) {
-    std::string key = query.getColumn(0).getString();
+  auto query = context_.Prepare("SELECT key, value FROM user_data WHERE player = ?");
+  query->bind(1, player);
+  while (query->executeStep()) {
+    std::string key = query->getColumn(0).getString();
     if (!keys || std::find(keys->begin(), keys->end(), key) != keys->end()) {
-      data[key] = {{"value", query.getColumn(1).getString()}};
+      data[key] = {{"value", query->getColumn(1).getString()}};
     }
   }
   return Ok({{"data", data}});
@@ -246,17 +246,15 @@ Response BackendService::UpdateUserData(std::int64_t player, const json& body) {
     if (!value.is_null()) CheckedText(value, "value", {0, kUserValueBytes});
   }
   SQLite::Transaction transaction(context_.db);
-  SQLite::Statement upsert(context_.db,
-                           "INSERT INTO user_data(player, key, value) VALUES(?, ?, ?) "
-                           "ON CONFLICT(player, key) DO UPDATE SET value = excluded.value");
-  SQLite::Statement remove(context_.db, "DELETE FROM user_data WHERE player = ? AND key = ?");
   for (const auto& [key, value] : data.items()) {
-    SQLite::Statement& statement = value.is_null() ? remove : upsert;
-    statement.bind(1, player);
-    statement.bind(2, key);
-    if (!value.is_null()) statement.bind(3, value.get<std::string>());
-    statement.exec();
-    statement.reset();
+    auto statement =
+        context_.Prepare(value.is_null() ? "DELETE FROM user_data WHERE player = ? AND key = ?"
+                                         : "INSERT INTO user_data(player, key, value) VALUES(?, ?, ?) "
+                                           "ON CONFLICT(player, key) DO UPDATE SET value = excluded.value");
+    statement->bind(1, player);
+    statement->bind(2, key);
+    if (!value.is_null()) statement->bind(3, value.get_ref<const std::string&>());
+    statement->exec();
   }
   transaction.commit();
   return Ok();

@@ -6,9 +6,9 @@
 
 namespace cardfort {
 
-void AnalyticsLog::LogEvent(std::string_view name, const nlohmann::json& parameters) {
+void AnalyticsLog::LogEvent(std::string_view name, const nlohmann::ordered_json& parameters) {
   engine::LogInfo("[Analytics] {} {}", name,
-                  parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+                  parameters.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 }  // namespace cardfort

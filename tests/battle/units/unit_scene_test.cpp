@@ -123,6 +123,64 @@ TEST_F(UnitSceneTest, ABossDeathPopsItsChestOnce) {
   EXPECT_FALSE(boss->hpSlider->ActiveSelf());
 }
 
+// What each boss type makes of the enemy it raises: its life (a third of it early in the story for
+// the lesser types), power, reach, recovery, size, place, bar and growth.
+struct BossTypeCase {
+  int type;
+  int finishChapter;
+  std::int64_t hp, power;          // the enemy record's
+  std::int64_t bossHp, bossPower;  // the boss's
+  float reach, waitDivisor, size, barOffset;
+  bool middle, grows;
+};
+const BossTypeCase kBossTypeCases[] = {
+    {0, 9, 100, 10, 1500, 50, 1.5f, 1.5f, 2, 0.2f, false, false},
+    {0, 8, 100, 10, 500, 50, 1.5f, 1.5f, 2, 0.2f, false, false},
+    {1, 8, 100, 10, 5000, 150, 2, 2, 3, 0.3f, true, true},
+    {2, 9, 100, 10, 2000, 80, 1.5f, 1.5f, 2, 0.2f, false, true},
+    {3, 8, 101, 10, 235, 50, 1.5f, 1.5f, 2, 0.2f, false, false},
+    {4, 9, 100, 10, 1000, 50, 1.5f, 1.5f, 2, 0.2f, false, false},
+};
+
+class BossTypes : public UnitSceneTest, public ::testing::WithParamInterface<BossTypeCase> {};
+
+TEST_P(BossTypes, RaiseTheEnemyByTheirRule) {
+  const BossTypeCase& c = GetParam();
+  gm->battleMode = 0;
+  gm->battleStage = 1;
+  gm->db.stageData[1].stageBoss = {StageBoss{}};
+  gm->db.stageData[1].stageBoss[0].bossType = c.type;
+  gm->SD.finishChapter = c.finishChapter;
+  gm->db.ED[kSwordsman].enemyHP = c.hp;
+  gm->db.ED[kSwordsman].enemyPower = c.power;
+  const Enemy& plain = Release(kSwordsman, {0, 3});
+  Enemy* boss = units->CreateBoss(gm->db.ED[kSwordsman].prefab, 0, {2100, 200});
+  EXPECT_EQ(boss->hp, c.bossHp);
+  EXPECT_EQ(boss->hpMax, c.bossHp);
+  EXPECT_EQ(boss->power, c.bossPower);
+  EXPECT_FLOAT_EQ(boss->eyeRadius, plain.eyeRadius * c.reach);
+  EXPECT_FLOAT_EQ(boss->attackRange, plain.attackRange * c.reach);
+  EXPECT_EQ(boss->attackAfterWait, plain.attackAfterWait / c.waitDivisor) << "not the table's quotient";
+  EXPECT_EQ(boss->enemySize, c.size);
+  EXPECT_EQ(boss->slider_y_position, c.barOffset);
+  EXPECT_EQ(boss->bossEnhanceBool, c.grows);
+  EXPECT_EQ(boss->position.y, 8);
+  if (c.middle) {
+    EXPECT_EQ(boss->position.x, 0);
+  } else {
+    const float tenths = boss->position.x * 10;
+    EXPECT_NEAR(tenths, std::round(tenths), 1e-3f);
+    EXPECT_GE(tenths, -21.001f);
+    EXPECT_LE(tenths, 20.001f);
+  }
+  EXPECT_EQ(boss->scale.x < 0, boss->position.x < 0) << "a boss left of the middle faces the other way";
+  EXPECT_FLOAT_EQ(boss->hpSlider->scale.x, c.type == 1 ? 1.5f : 1) << "the boss's bar is not widened";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BossTypes, ::testing::ValuesIn(kBossTypeCases), [](const auto& info) {
+  return "Type" + std::to_string(info.param.type) + "AfterChapter" + std::to_string(info.param.finishChapter);
+});
+
 // The introduction's copy of a boss slides from the left edge to the middle in 1.65 s, stands, acts,
 // drifts on while it squashes, and is hidden 3.5 s and 30 frames after it began; nothing finds it.
 TEST_F(UnitSceneTest, AnIntroductionCopySlidesToTheMiddleAndIsHiddenAfterItsAct) {
@@ -133,14 +191,16 @@ TEST_F(UnitSceneTest, AnIntroductionCopySlidesToTheMiddleAndIsHiddenAfterItsAct)
   EXPECT_NEAR(copy->position.x, 0, 0.07f);
   EXPECT_NEAR(copy->position.y, 2.7f, 1e-4f);
   EXPECT_TRUE(physics.OverlapCircle(copy->position, 1, BattleLayer::Mask(BattleLayer::Enemy)).empty());
-  Play(0.85 + 1);
+  Play(0.85);
   EXPECT_NEAR(copy->position.x, 0, 0.07f) << "the copy stands while it acts";
-  EXPECT_TRUE(copy->ActiveSelf());
-  h.Frames(29);
-  EXPECT_TRUE(copy->ActiveSelf());
+  const float height = copy->scale.y;
+  int frames = 0;
+  while (copy->ActiveSelf() && frames < 200) ++frames, h.Frames(1);
+  // 1.65 s and 0.85 s are behind it; 1 s of its act and 30 squashing frames are left.
+  EXPECT_GE(frames, 30 + 29);
+  EXPECT_LE(frames, 30 + 31);
   EXPECT_GT(copy->position.x, 0.3f) << "it drifts on while it squashes";
-  h.Frames(3);
-  EXPECT_FALSE(copy->ActiveSelf());
+  EXPECT_NEAR(copy->scale.y, height - 30 * 0.015f, 1e-3f) << "thirty squash steps";
 }
 
 // A monster in reach of an enemy winds up, fires and hurts it, and its gauges stand below it.
@@ -160,6 +220,32 @@ TEST_F(UnitSceneTest, AMonsterFindsFiresAndHurtsAnEnemy) {
   EXPECT_GT(record.sumDamage, 0);
   ASSERT_NE(hokko.hpSliderObj, nullptr);
   EXPECT_LT(hokko.hpSliderObj->position.y, hokko.position.y);
+}
+
+// Five monsters in one row stand 0.9 apart, the closest the battle puts them: each one's bars and level
+// badge keep clear of its neighbours'.
+TEST_F(UnitSceneTest, TheGaugesOfARowOfFiveKeepClearOfEachOther) {
+  std::vector<std::pair<float, float>> reach;  // the left and right edge of each group, on the canvas
+  for (int slot = 0; slot < 5; ++slot) {
+    Monster& unit = Place(slot, slot, {0.9f * static_cast<float>(slot - 2), -3});
+    units->RefreshMonster(unit);
+  }
+  h.Frames(1);
+  for (Monster* unit : board.slots) {
+    ASSERT_NE(unit->hpSliderObj, nullptr);
+    ASSERT_NE(unit->hpSliderObj->levelText, nullptr);
+    const engine::Rect pieces[] = {unit->hpSliderObj->hpSlider->CanvasRect(),
+                                   unit->hpSliderObj->attackSlider->CanvasRect(),
+                                   unit->hpSliderObj->levelText->Parent()->CanvasRect()};
+    float left = 1e9f, right = -1e9f;
+    for (const engine::Rect& r : pieces) left = std::min(left, r.x), right = std::max(right, r.x + r.w);
+    reach.emplace_back(left, right);
+  }
+  for (std::size_t i = 0; i + 1 < reach.size(); ++i) {
+    EXPECT_LT(reach[i].second, reach[i + 1].first)
+        << "the gauges of slots " << i << " and " << i + 1 << " meet";
+  }
+  Shot("row-of-five");
 }
 
 // The Servant's heal and buff runs may overlap; each serves its own allies once, so the second heal of

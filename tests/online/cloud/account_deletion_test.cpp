@@ -45,6 +45,7 @@ TEST_F(AccountDeletionTest, ACutDeletionFailsAndCanBeAskedAgain) {
   ASSERT_TRUE(Ok(cloud->LinkStart(kEmail, kPassword)));
   std::vector<std::string> shown;
   deletion->showFailure = [&](const std::string& text) { shown.push_back(text); };
+  gm->language = 1;
   int cut = 0;
   for (;; ++cut) {
     SCOPED_TRACE(cut);
@@ -53,13 +54,27 @@ TEST_F(AccountDeletionTest, ACutDeletionFailsAndCanBeAskedAgain) {
     transport->CutAfter(std::nullopt);
     if (outcome.done) break;
     ASSERT_TRUE(outcome.error);
-    EXPECT_EQ(shown.size(), static_cast<std::size_t>(cut + 1));
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(cut + 1));
+    EXPECT_EQ(shown.back().rfind("The data could not be deleted.", 0), 0u) << shown.back();
     // The account stays until the very end, so the next attempt can reach the rest.
     EXPECT_TRUE(services->auth.CurrentUser());
     ASSERT_LT(cut, 10);
   }
   EXPECT_GE(cut, 4);  // document, file, user data, statistics, account
   EXPECT_FALSE(services->auth.CurrentUser());
+}
+
+// The deletion stands in for the backend client in the core's hooks, so the home's wait for a fresh
+// server time must reach the client through it.
+TEST_F(AccountDeletionTest, TheHomesFreshServerTimeReachesTheBackendClient) {
+  Install(0);
+  Frames(2);
+  clock->Advance(std::chrono::hours(7));
+  ASSERT_EQ(gm->hooks.PF->GetServerTimeSTR(), "SERVER_TIME_UNAVAILABLE");
+  engine.scene().Run(gm->hooks.PF->EnsureServerTimeFresh());
+  for (int i = 0; i < 60 && engine.engine.Steps().RunningCount() > 0; ++i) Frames(1);
+  EXPECT_TRUE(gm->hooks.PF->ServerTimeReady());
+  EXPECT_EQ(gm->hooks.PF->GetServerTimeSTR().substr(0, 13), "2026-01-07T17");
 }
 
 }  // namespace

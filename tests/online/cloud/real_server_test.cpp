@@ -39,11 +39,14 @@ class ServerProcess {
       _exit(127);
     }
   }
-  ~ServerProcess() {
+  ~ServerProcess() { Stop(SIGTERM); }
+  // Ends the server with the signal, SIGKILL for a death without any clean-up.
+  void Stop(int signal) {
     if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
+    kill(pid_, signal);
     int status = 0;
     waitpid(pid_, &status, 0);
+    pid_ = -1;
   }
   std::string Address() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
@@ -54,13 +57,19 @@ class ServerProcess {
 
 int FreePort() { return 20000 + static_cast<int>(getpid() % 20000); }
 
+// Waits until the server at `call` answers.
+bool Answers(const EmbeddedTransport::Handler& call) {
+  for (int i = 0; i < 100; ++i) {
+    if (call({"platform", "CheckDependencies", "", nlohmann::json::object()}).ok()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
 // The running server, made before the installations that reach it.
 struct RunningServer {
   RunningServer() : server(folder / "server.db", FreePort()), handler(MakeHttpHandler(server.Address())) {
-    for (int i = 0; i < 100; ++i) {
-      if (handler({"platform", "CheckDependencies", "", nlohmann::json::object()}).ok()) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    Answers(handler);
   }
   TempFolder folder;
   ServerProcess server;
@@ -92,6 +101,32 @@ TEST_F(RealServerTest, TheSecondDeviceTakesOverAndTheFirstIsRefusedAsOutOfDate) 
   window.shown.clear();
   EXPECT_FALSE(Upload());
   EXPECT_EQ(window.shown, (std::vector<int>{RecordingWindow::kOutdated}));
+}
+
+TEST(RealServer, AnAnsweredWriteSurvivesKillingTheServer) {
+  TempFolder folder;
+  const auto database = folder / "server.db";
+  const int port = FreePort() + 1;
+  const Request login{"backend", "Login", "", {{"customId", "player-one"}, {"createAccount", true}}};
+  {
+    ServerProcess server(database, port);
+    auto call = MakeHttpHandler(server.Address());
+    ASSERT_TRUE(Answers(call));
+    const std::string ticket = call(login).body.value("ticket", "");
+    for (int n = 1; n <= 50; ++n) {
+      const Request write{
+          "backend", "UpdateUserData", ticket, {{"data", {{"saveUploadCount", std::to_string(n)}}}}};
+      ASSERT_TRUE(call(write).ok()) << n;
+    }
+    server.Stop(SIGKILL);
+  }
+  ServerProcess again(database, port);
+  auto call = MakeHttpHandler(again.Address());
+  ASSERT_TRUE(Answers(call));
+  const std::string ticket = call(login).body.value("ticket", "");
+  const Response read = call({"backend", "GetUserData", ticket, {{"keys", {"saveUploadCount"}}}});
+  ASSERT_TRUE(read.ok()) << read.error;
+  EXPECT_EQ(read.body["data"]["saveUploadCount"]["value"], "50");
 }
 
 }  // namespace

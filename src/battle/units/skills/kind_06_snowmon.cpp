@@ -35,7 +35,7 @@ engine::Step Monster::Coroutine_06_M() {
     }
   }
   NearEnemyFind();
-  if (closeEnemy != nullptr) {
+  if (closeEnemy != nullptr && n > 0) {
     engine::Vec2 at = closeEnemy->position;
     effectObjList_M[0]->FireAt(at);
     AreaHit(at, area, power, BadStatus::Freeze, v, Attribute::Ice);
