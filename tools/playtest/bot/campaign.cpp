@@ -21,7 +21,7 @@ constexpr int kHomeTab = 2, kEquipTab = 1, kMonstersTab = 3;
 constexpr int kMonsterKinds = 12, kEquipParts = 6;
 constexpr int kLookEvery = 15;  // frames between looks while a battle runs
 constexpr int kBattleFrames = 30 * 60 * 20;
-constexpr int kEventStages = 15, kPapersEvent = 12;
+constexpr int kEventStages = 15, kPapersEvent = 12, kCoinsEvent = 13;
 
 std::vector<std::string> LevelTexts(const Screen& screen) {
   std::vector<std::string> out;
@@ -437,6 +437,9 @@ void Campaign::PlayEvents() {
     auto& won = eventWon_[event];
     int difficulty = 0;
     while (difficulty < 6 && won[difficulty]) ++difficulty;
+    // The coins event pays for the levels: once its next difficulty is out of reach for today (or none is
+    // left), the hardest one won is fought again every day.
+    if (event == kCoinsEvent && difficulty > 0 && (difficulty == 6 || eventTriedToday_)) --difficulty;
     if (difficulty == 6) continue;
     player_.Tap("Home_HomeCanvasChange:4");
     player_.Wait(20);
@@ -451,7 +454,12 @@ void Campaign::PlayEvents() {
     won[difficulty] = won[difficulty] || row.won;
     result_.events.push_back(row);
     ReachHomeClosingWindows();
+    if (event == kCoinsEvent && !eventTriedToday_) {
+      eventTriedToday_ = true;
+      --event;  // and once more, for the coins
+    }
   }
+  eventTriedToday_ = false;
 }
 
 // The home screen with every window over it closed.

@@ -93,6 +93,7 @@ class Campaign {
   int frontierLosses_ = 0;                     // defeats in a row at the next new stage
   int farmed_ = 0;                             // battles fought away from the next new stage
   std::map<int, int> lossStreak_;              // by stage, defeats there in a row
+  bool eventTriedToday_ = false;               // the coins event's next difficulty was tried today
   std::vector<std::array<bool, 6>> eventWon_;  // by event stage, each difficulty won
 };
 
