@@ -462,6 +462,10 @@ def build_stages(src):
                 key = ("lateLast20" if group_last else "late20") if late else ("last20" if group_last else "20")
             else:
                 key = str(waves)
+            # The first twenty-wave stages come while the army is a few first-level monsters: their
+            # bosses are the lighter types.
+            if waves == 20 and str(s) in src.get("firstLongStages", []):
+                key = "first20"
             bosses = build_bosses(src["bossPlans"][key], group["bosses"], group_last and waves == 20)
         t = (max(s, 1) - 1) / (last - 1)
         stage = {

@@ -21,7 +21,7 @@ constexpr int kHomeTab = 2, kEquipTab = 1, kMonstersTab = 3;
 constexpr int kMonsterKinds = 12, kEquipParts = 6;
 constexpr int kLookEvery = 15;  // frames between looks while a battle runs
 constexpr int kBattleFrames = 30 * 60 * 20;
-constexpr int kPapersEvent = 12;
+constexpr int kEventStages = 15, kPapersEvent = 12, kCoinsEvent = 13;
 
 std::vector<std::string> LevelTexts(const Screen& screen) {
   std::vector<std::string> out;
@@ -375,6 +375,47 @@ void Campaign::DailyChores() {
   ClaimQuests();
 }
 
+// Draws stones with the gems the day gave, ten at a time, then sets the first stone the list offers into
+// each equipment part (the list puts the rarest first).
+void Campaign::UseStones() {
+  player_.Tap("Home_HomeCanvasChange:0");
+  player_.Wait(20);
+  for (int pull = 0; pull < 3 && player_.Tap("G_TenPullButton"); ++pull) {
+    player_.Wait(10);
+    if (!player_.Tap("G_PullYesButton")) break;
+    for (int k = 0; k < 40; ++k) {
+      player_.Wait(15);
+      Screen screen = player_.Look();
+      if (screen.Has("G_TenPullButton")) break;
+      if (screen.Has("G_StartButton")) {
+        player_.Tap("G_StartButton");
+      } else if (screen.Has("Close")) {
+        player_.Tap("Close");
+      } else if (!Advance(screen)) {
+        player_.Tap("Home_HomeCanvasChange:0");
+      }
+    }
+  }
+  player_.Tap("Home_HomeCanvasChange:" + std::to_string(kEquipTab));
+  player_.Wait(20);
+  for (int part = 0; part < kEquipParts; ++part) {
+    // Choosing a part opens its level window; behind it the list turns to the part's stones.
+    player_.Tap("Equip_SelectEquipButton:" + std::to_string(part));
+    player_.Wait(10);
+    for (int k = 0; k < 3 && player_.Look().Has("Close"); ++k) player_.Tap("Close");
+    player_.Wait(5);
+    if (!player_.Tap("StoneList_Select:0")) continue;
+    player_.Wait(10);
+    const auto words = player_.Look().TextsOn("Button_EquipStoneCheck");
+    if (std::find(words.begin(), words.end(), "Equip") != words.end()) {
+      player_.Tap("Button_EquipStoneCheck");
+      player_.Wait(10);
+    }
+    for (int k = 0; k < 3 && player_.Look().Has("Close"); ++k) player_.Tap("Close");
+  }
+  ReachHomeClosingWindows();
+}
+
 // The day's sweeps, on the highest stage won: its loot without a battle.
 void Campaign::Sweep() {
   for (int i = 0; i < 3; ++i) {
@@ -384,31 +425,27 @@ void Campaign::Sweep() {
   }
 }
 
-// Each open event stage once a day, at its easiest difficulty not yet won.
+// Each open event stage once a day, at its easiest difficulty not yet won. The events tab is a long list;
+// a tap scrolls its control into view and fails on a panel that is still locked.
 void Campaign::PlayEvents() {
   static const std::array<std::string, 6> kLevels = {"0_Easy", "1_Normal", "2_Hard",
                                                      "3_Hell", "4_Hero",   "5_Brave"};
-  player_.Tap("Home_HomeCanvasChange:4");
-  player_.Wait(20);
-  std::vector<int> open;
-  for (const auto& name : player_.Look().buttons) {
-    if (name.rfind("JourneyBattleStart_0_Easy:", 0) != 0) continue;
-    open.push_back(std::stoi(name.substr(name.find(':') + 1)));
-  }
-  ReachHomeClosingWindows();
-  for (int event : open) {
-    if (static_cast<int>(eventWon_.size()) <= event) eventWon_.resize(event + 1, {});
+  eventWon_.resize(kEventStages, {});
+  for (int event = 0; event < kEventStages; ++event) {
+    // The papers event opens a window of its own instead of a battle.
+    if (event == kPapersEvent) continue;
     auto& won = eventWon_[event];
     int difficulty = 0;
     while (difficulty < 6 && won[difficulty]) ++difficulty;
+    // The coins event pays for the levels: once its next difficulty is out of reach for today (or none is
+    // left), the hardest one won is fought again every day.
+    if (event == kCoinsEvent && difficulty > 0 && (difficulty == 6 || eventTriedToday_)) --difficulty;
     if (difficulty == 6) continue;
     player_.Tap("Home_HomeCanvasChange:4");
     player_.Wait(20);
     const std::string start = "JourneyBattleStart_" + kLevels[difficulty] + ":" + std::to_string(event);
+    // A locked panel, or a short purse that keeps the battle shut until another day.
     if (!player_.Tap(start) || !player_.Until("BattleScene", 120)) {
-      // The papers event opens a window of its own instead of a battle, and is not played; a short purse
-      // keeps a battle shut until another day.
-      won[difficulty] = won[difficulty] || event == kPapersEvent;
       ReachHomeClosingWindows();
       continue;
     }
@@ -417,7 +454,12 @@ void Campaign::PlayEvents() {
     won[difficulty] = won[difficulty] || row.won;
     result_.events.push_back(row);
     ReachHomeClosingWindows();
+    if (event == kCoinsEvent && !eventTriedToday_) {
+      eventTriedToday_ = true;
+      --event;  // and once more, for the coins
+    }
   }
+  eventTriedToday_ = false;
 }
 
 // The home screen with every window over it closed.
@@ -480,6 +522,7 @@ void Campaign::Play() {
     if (options_.chores) {
       DailyChores();
       Sweep();
+      UseStones();
     }
     // The first day goes to the story's stages; the events wait for an army.
     if (options_.events && day_ > 0) PlayEvents();

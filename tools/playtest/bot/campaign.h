@@ -17,7 +17,7 @@ struct CampaignOptions {
   int battlesPerDay = 30;  // at most this many battles a day
   int lastStage = 60;      // stop once this stage has three stars
   int speed = 5;           // battle speed step to ask for
-  bool chores = true;      // login stamps, presents, quests and sweeps
+  bool chores = true;      // login stamps, presents, quests, sweeps and stones
   bool events = true;      // the event stages, from the second day on
   std::string startTime = "2026-08-05T12:00:00Z";
 };
@@ -70,6 +70,7 @@ class Campaign {
   void DailyChores();
   void ClaimQuests();
   void Sweep();
+  void UseStones();
   int MonsterLevels();
   bool SelectStage(int stage);
   bool StartBattle();
@@ -92,6 +93,7 @@ class Campaign {
   int frontierLosses_ = 0;                     // defeats in a row at the next new stage
   int farmed_ = 0;                             // battles fought away from the next new stage
   std::map<int, int> lossStreak_;              // by stage, defeats there in a row
+  bool eventTriedToday_ = false;               // the coins event's next difficulty was tried today
   std::vector<std::array<bool, 6>> eventWon_;  // by event stage, each difficulty won
 };
 

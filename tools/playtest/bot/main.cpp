@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--never-upgrade", never, "Play without levelling anything");
   cli.add_option("--speed", options.speed, "Battle speed step to ask for");
   bool noChores = false, noEvents = false;
-  cli.add_flag("--no-chores", noChores, "Leave login stamps, presents, quests and sweeps alone");
+  cli.add_flag("--no-chores", noChores, "Leave login stamps, presents, quests, sweeps and stones alone");
   cli.add_flag("--no-events", noEvents, "Leave the event stages alone");
   cli.add_option("--csv", csv, "Write every battle here");
   cli.add_option("--svg", svg, "Write the progress chart here");
