@@ -135,6 +135,9 @@ TEST(FirstHour, EachHomeTutorialLeadsItsStepsByItsFrames) {
     EXPECT_TRUE(player.PlayUntil([&] { return player.Scene() == "BattleScene"; }, 1200))
         << player.TrailText();
   }
+  // A frame never glows through a window that covers its control (the party window over the lord's
+  // party button, the detail window over the roster).
+  EXPECT_TRUE(player.CoveredFrames().empty()) << player.CoveredFrames().front();
 }
 
 // Killed with no quit at all, once in every chapter (the moment the chapter is reached: in the
@@ -170,7 +173,7 @@ TEST(FirstHour, ALostOrSkippedTutorialBattleLeavesTheWayOn) {
   const Ending endings[] = {
       {"lost",
        [](TutorialPlayer& player) {
-         // The lord falls each time he stands again, until no revive is left and the way home is taken.
+         // The lord falls, and the way home is taken.
          BattleManager* battle = BattleManager::ins;
          player.PlayUntil(
              [&] {
