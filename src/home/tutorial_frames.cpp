@@ -6,6 +6,7 @@
 #include "collection/equip/equip_manager.h"
 #include "collection/roster/minion_manager.h"
 #include "core/gm.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "home/home_manager.h"
 
@@ -18,8 +19,20 @@ TutorialFrame::TutorialFrame(std::shared_ptr<engine::Texture> texture, engine::I
 void TutorialFrame::Update(float dt) {
   time_ += dt;
   // A frame that does not apply yet stays on but clear, so it needs no one to turn it on again.
-  bool shown = !applies_ || applies_();
+  bool shown = (!applies_ || applies_()) && TargetReachable();
   tint.a = shown ? 0.75f + 0.25f * std::sin(time_ * 5) : 0;
+}
+
+// A window opened over the framed control dims it; the frame would glow through the dimmer and point
+// at a control that a tap cannot reach, so it waits until the control is the topmost thing again.
+bool TutorialFrame::TargetReachable() const {
+  const engine::Node* target = Parent();
+  engine::Engine* engine = GetEngine();
+  if (target == nullptr || engine == nullptr) return true;
+  const engine::Node* hit = engine->HitTest(target->CanvasRect().Centre());
+  for (const engine::Node* n = hit; n != nullptr; n = n->Parent())
+    if (n == target) return true;
+  return false;
 }
 
 namespace {

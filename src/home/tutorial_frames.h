@@ -37,8 +37,9 @@ struct TutorialFrameOf {
 };
 
 // A home tutorial's highlight around the control of one step. The tutorial turns its frames on all at
-// once; each one shows only while `applies` holds (the right list on screen, the right entry open), so a
-// player who follows the frames is led from step to step and never to a control that does nothing yet.
+// once; each one shows only while `applies` holds (the right list on screen, the right entry open) and
+// while no window covers its control, so a player who follows the frames is led from step to step and
+// never to a control that does nothing yet or that a tap cannot reach.
 class TutorialFrame : public engine::Panel {
  public:
   TutorialFrame(std::shared_ptr<engine::Texture> texture, engine::Insets insets, std::string name,
@@ -46,6 +47,8 @@ class TutorialFrame : public engine::Panel {
   void Update(float dt) override;
 
  private:
+  bool TargetReachable() const;
+
   std::function<bool()> applies_;
   float time_ = 0;
 };

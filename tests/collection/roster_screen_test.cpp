@@ -3,6 +3,7 @@
 
 #include "collection/roster/minion_manager.h"
 #include "collection_fixture.h"
+#include "widgets/window.h"
 
 namespace cardfort::testing {
 namespace {
@@ -34,6 +35,29 @@ class RosterScreen : public ScreenTest {
   MinionManager* screen = nullptr;
   int musicPauses = 0, musicResumes = 0;
 };
+
+// The detail window is the tallest of the roster's: on every screen shape it stands whole between the
+// home's header and tab bar, which are drawn over the screen and would hide its title and close button.
+TEST_F(RosterScreen, TheDetailWindowStandsBetweenTheHeaderAndTheTabBar) {
+  const engine::Vec2 shapes[] = {{540, 960}, {720, 960}, {540, 1200}};
+  constexpr float kHeader = 116, kTabBar = 92;
+  for (engine::Vec2 shape : shapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+    engine->SetScreen(static_cast<int>(shape.x), static_cast<int>(shape.y));
+    Frames(2);
+    ASSERT_NO_FATAL_FAILURE(Open(MinionManager::Mode::Monsters, 0));
+    Frames(15);
+    auto* window = dynamic_cast<widgets::Window*>(screen->Find("minionDetailWindow"));
+    ASSERT_NE(window, nullptr);
+    const engine::Rect frame = window->Frame().CanvasRect();
+    const engine::Vec2 canvas = engine->CanvasSize();
+    EXPECT_GE(frame.y, kHeader);
+    EXPECT_LE(frame.y + frame.h, canvas.y - kTabBar);
+    EXPECT_GE(frame.x, 0);
+    EXPECT_LE(frame.x + frame.w, canvas.x);
+    ASSERT_TRUE(Tap("Close"));
+  }
+}
 
 // The game's content, looked at in both languages.
 class RosterLook : public RosterScreen {

@@ -22,8 +22,8 @@ constexpr Vec2 kCell{118, 164};
 constexpr float kCellGap = 8;
 constexpr float kListTopMonsters = 66;
 constexpr float kListTopSubMonsters = 176;
-// The detail window.
-constexpr Vec2 kDetailSize{520, 900};
+// The detail window, which fits between the home's header and tab bar.
+constexpr Vec2 kDetailSize{520, 736};
 constexpr float kRowWidth = 456;
 
 // Measures a node's position from the same point of itself as of its parent (top edge from top edge).
@@ -179,7 +179,8 @@ void MinionManager::BuildDetailWindow() {
   minionDetailWindow = &ui::AddWindow(engine_, *this, "minionDetailWindow", "", kDetailSize);
   minionDetailWindow->order = 150;
   engine::Node& body = minionDetailWindow->Body();
-  minionDetailWindow->Frame().position.y = 4;
+  // Centred on the room between the header and the tab bar rather than on the screen.
+  minionDetailWindow->Frame().position.y = (top_ - bottom_) / 2 + 2;
 
   // Head: the icon on a round plate, the name, race and elements, and the formation or party block.
   auto& plate =
@@ -213,15 +214,15 @@ void MinionManager::BuildDetailWindow() {
 
   // The status text in a scroll view of its own.
   auto& statusBack =
-      Pin(ui::AddPanel(engine_, body, engine::Color::Hex(0x241a3a), {480, 236}, {0, 130}, kTop, 14));
-  detailStsText_Scroll = &Pin(ui::AddScroll(statusBack, {460, 220}, {0, 8}, kTop));
+      Pin(ui::AddPanel(engine_, body, engine::Color::Hex(0x241a3a), {480, 176}, {0, 130}, kTop, 14));
+  detailStsText_Scroll = &Pin(ui::AddScroll(statusBack, {460, 160}, {0, 8}, kTop));
   detailStatusText = &Pin(
       ui::AddLabel(detailStsText_Scroll->Content(), "", ui::BodyText(17), {440, 200}, {10, 6}, kTopLeft));
   detailStatusText->pivot = {0, 0};
   detailStatusText->EditStyle().shrinkToFit = false;
 
   // What the next level costs, and the level-up.
-  auto& cost = Pin(ui::AddPanel(engine_, body, engine::Color::Hex(0x2e2150), {480, 112}, {0, 376}, kTop, 14));
+  auto& cost = Pin(ui::AddPanel(engine_, body, engine::Color::Hex(0x2e2150), {480, 104}, {0, 314}, kTop, 14));
   upgradePaperImage = &ui::AddIcon(engine_, cost, ui::Icon::Paper, 30, {-214, -30});
   upgradePaperText = &ui::AddLabel(cost, "", widgets::TextOf(20, palette::kCream, engine::Align::Start),
                                    {150, 30}, {-115, -30});
@@ -229,7 +230,7 @@ void MinionManager::BuildDetailWindow() {
   upgradeCoinText = &ui::AddLabel(cost, "", widgets::TextOf(20, palette::kCream, engine::Align::Start),
                                   {150, 30}, {-115, 6});
   upgradeTicketObj = &cost.Add<engine::Node>("Ticket");
-  upgradeTicketObj->position = {-90, 38};
+  upgradeTicketObj->position = {-90, 34};
   upgradeTicketImage = &Picture(engine_, *upgradeTicketObj, "submon/01-1", {30, 30}, {-124, 0});
   ui::AddIcon(engine_, *upgradeTicketObj, ui::Icon::Ticket, 22, {-100, 4});
   upgradeTicketText = &ui::AddLabel(
@@ -240,13 +241,13 @@ void MinionManager::BuildDetailWindow() {
 
   // The level list.
   Pin(ui::AddLabel(body, T(CollectionText::LevelList), widgets::TextOf(19, palette::kGold), {200, 28},
-                   {0, 498}, kTop));
+                   {0, 424}, kTop));
   auto& listBack =
-      Pin(ui::AddPanel(engine_, body, engine::Color::Hex(0x241a3a), {480, 290}, {0, 530}, kTop, 14));
-  detailList_Scroll = &Pin(ui::AddScroll(listBack, {470, 278}, {0, 6}, kTop));
+      Pin(ui::AddPanel(engine_, body, engine::Color::Hex(0x241a3a), {480, 190}, {0, 454}, kTop, 14));
+  detailList_Scroll = &Pin(ui::AddScroll(listBack, {470, 178}, {0, 6}, kTop));
 
   comingSoonObj =
-      &Pin(ui::AddPanel(engine_, body, engine::Color::Hex(0x141026, 0.9f), {480, 690}, {0, 130}, kTop, 14));
+      &Pin(ui::AddPanel(engine_, body, engine::Color::Hex(0x141026, 0.9f), {480, 514}, {0, 130}, kTop, 14));
   ui::AddLabel(*comingSoonObj, T(CollectionText::ComingSoon), widgets::TextOf(34, palette::kGold), {400, 60},
                {0, 0});
   minionDetailWindow->SetActive(false);

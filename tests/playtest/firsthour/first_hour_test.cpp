@@ -11,6 +11,7 @@
 #include "battle/flow/battle_manager.h"
 #include "core/gm.h"
 #include "engine/engine.h"
+#include "playtest/bot/campaign.h"
 #include "support/temp_folder.h"
 #include "tutorial_player.h"
 
@@ -93,6 +94,36 @@ TEST(FirstHour, ANewInstallationPlaysByTapsToTheEndOfTheTutorials) {
   EXPECT_TRUE(player.PlayToChapter(kLastTutorialChapter)) << player.TrailText();
 }
 
+// The party is taught once stage 10 is cleared. Reached by play alone: the tutorials followed by taps
+// to the end of the merge, then a levelling player's battles by taps up to stage 10 (the story's
+// scenes on the way skipped, the party's window closed unread), then the frames followed again.
+TEST(FirstHour, ThePartyTutorialIsReachedByPlayAndLedByItsFrames) {
+  constexpr int kPartyChapter = 18, kPartyStage = 10, kLord = 0;
+  TempFolder folder;
+  GameOptions options = NewInstallation(folder);
+  options.locale = "en";  // the levelling player reads the stage select's English titles
+  TutorialPlayer player(options, "Mirel");
+  TakePicturesBeforeTaps(player);
+  ASSERT_TRUE(player.PlayToChapter(kLastTutorialChapter)) << player.TrailText();
+
+  // The merge is taught on the equipment tab; the battles are chosen on the home tab.
+  ASSERT_TRUE(player.Execute("tap Home_HomeCanvasChange:2")["ok"]);
+  player.Execute("wait 20");
+  bot::Player levelling(player.driver());
+  bot::CampaignOptions campaign;
+  campaign.days = 2;
+  campaign.battlesPerDay = 30;
+  campaign.lastStage = kPartyStage;
+  campaign.startTime = "2026-08-06T09:00:00Z";
+  bot::Campaign(levelling, campaign).Run();
+  ASSERT_GE(player.gm().SD.finishStage, kPartyStage);
+  ASSERT_EQ(player.FinishedChapter(), kPartyChapter - 1) << "the party is what is due";
+
+  ASSERT_TRUE(player.PlayToChapter(kPartyChapter, 6000)) << player.TrailText();
+  const auto& party = player.gm().SD.subMonNumBOX_SD;
+  EXPECT_NE(std::find(party.begin(), party.end(), kLord), party.end()) << "the lord joined the party";
+}
+
 // Each home tutorial in turn, from the home arrival that makes it due (the stages between them taken
 // as cleared): following only its frames, the player does the taught action, and is then framed back
 // to the battle, except after the party, which is taught on the way to no battle. Killed once on the
@@ -135,6 +166,9 @@ TEST(FirstHour, EachHomeTutorialLeadsItsStepsByItsFrames) {
     EXPECT_TRUE(player.PlayUntil([&] { return player.Scene() == "BattleScene"; }, 1200))
         << player.TrailText();
   }
+  // A frame never glows through a window that covers its control (the party window over the lord's
+  // party button, the detail window over the roster).
+  EXPECT_TRUE(player.CoveredFrames().empty()) << player.CoveredFrames().front();
 }
 
 // Killed with no quit at all, once in every chapter (the moment the chapter is reached: in the
@@ -170,7 +204,7 @@ TEST(FirstHour, ALostOrSkippedTutorialBattleLeavesTheWayOn) {
   const Ending endings[] = {
       {"lost",
        [](TutorialPlayer& player) {
-         // The lord falls each time he stands again, until no revive is left and the way home is taken.
+         // The lord falls, and the way home is taken.
          BattleManager* battle = BattleManager::ins;
          player.PlayUntil(
              [&] {

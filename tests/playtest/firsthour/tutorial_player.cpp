@@ -21,13 +21,12 @@ using nlohmann::json;
 constexpr std::string_view kFramePrefix = "tutorialFrameBOX:";
 
 // What each screen asks of a new player, most urgent first: a tutorial pop-up before the card board
-// under it, the confirmation of a skip before the skip button, a lost battle's gold revive (while one
-// is left) before the way home.
+// under it, the confirmation of a skip before the skip button. A lost battle's revive is a bonus that
+// nothing points at: a new player takes the way home.
 const char* const kAsked[] = {
     "eventPopRestart",
     "B_SelectCardButton:0",
     "B_BattleStartButton",
-    "GameOverReborn",
     "Scene_ToHomeScene",
     "skipChapterButton",
     "skipChapterOpen",
@@ -100,6 +99,9 @@ std::optional<std::string> TutorialPlayer::FramedTarget(const json& reachable) {
   std::set<std::string> names;
   for (const auto& button : reachable) names.insert(button["name"].get<std::string>());
   auto framed = FramedControls();
+  for (const std::string& control : framed)
+    if (!names.count(control))
+      coveredFrames_.push_back(fmt::format("{} at chapter {}", control, FinishedChapter()));
   for (auto it = framed.rbegin(); it != framed.rend(); ++it)
     if (names.count(*it)) return *it;
   return std::nullopt;
@@ -117,10 +119,6 @@ std::optional<std::string> TutorialPlayer::Pointed() {
   for (const char* asked : kAsked) {
     // The name is typed once; then its window's OK is what is asked.
     if (asked == std::string_view("firstInputField") && typedName_) continue;
-    // The revive button reads 0 left once every revive is spent; then the way home is what is left.
-    if (asked == std::string_view("GameOverReborn") && BattleManager::ins != nullptr &&
-        BattleManager::ins->deathCount >= BattleManager::ins->RebornMaxCount())
-      continue;
     if (reachable(asked)) return std::string(asked);
   }
   // Not pointed at, but what anyone does with a battle that plays by itself: the fastest speed. It
@@ -148,6 +146,8 @@ bool TutorialPlayer::Act() {
     return false;
   }
   if (beforeTap) beforeTap(*pointed);
+  if (*pointed == "Scene_ToHomeScene" && BattleManager::ins != nullptr && BattleManager::ins->gameOverBool)
+    defeats_.push_back(FinishedChapter());
   Note(fmt::format("[{} ch{}] tap {}", Scene(), FinishedChapter(), *pointed));
   if (!Execute("tap " + *pointed)["ok"]) return false;
   if (*pointed == "firstInputField") typedName_ = Execute("type " + name_)["ok"];

@@ -43,6 +43,10 @@ class TutorialPlayer {
   std::function<void(const std::string& control)> beforeTap;
   const std::vector<std::string>& Trail() const { return trail_; }
   std::string TrailText(std::size_t last = 30) const;
+  // The chapter finished at each battle lost so far, in order.
+  const std::vector<int>& Defeats() const { return defeats_; }
+  // Each control seen framed while a tap could not reach it (a window over it), with its chapter.
+  const std::vector<std::string>& CoveredFrames() const { return coveredFrames_; }
   // The controls framed by the home's tutorial now, reachable or not.
   std::vector<std::string> FramedControls();
 
@@ -53,6 +57,8 @@ class TutorialPlayer {
   std::unique_ptr<Driver> driver_;
   std::string name_;
   std::vector<std::string> trail_;
+  std::vector<int> defeats_;
+  std::vector<std::string> coveredFrames_;
   bool typedName_ = false;
   std::string lastTap_;
   int repeats_ = 0;
