@@ -28,6 +28,8 @@ void OptionWindow::Button_OptionOpen() {
 
 void OptionWindow::Button_OptionTab(int page) {
   gm_.ButtonSE_Normal();
+  // The card page shares the automatic choice with the settings page: show it as it now stands.
+  if (page == OptionPage::Cards) OptionEdit_Card();
   ShowPage(page);
 }
 

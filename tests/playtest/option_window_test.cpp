@@ -3,6 +3,7 @@
 #include "core/gm.h"
 #include "playtest/driver.h"
 #include "support/temp_folder.h"
+#include "widgets/controls.h"
 
 namespace cardfort::playtest {
 namespace {
@@ -22,6 +23,10 @@ TEST(OptionWindow, ChangesSettingsByTapsAndKeepsThemWhenClosed) {
     EXPECT_NE(gm.op_autoCardChoice, before);
     EXPECT_FALSE(driver.Execute("tap TapStartButton")["ok"]) << "the window blocks what is behind it";
     ASSERT_TRUE(driver.Execute("tap Button_OptionTab:2")["ok"]);
+    auto* cardPageCheck =
+        driver.game().Engine().Scenes().Persistent().FindAs<widgets::CheckBox>("OP_autoCardChoiceButton");
+    ASSERT_NE(cardPageCheck, nullptr);
+    EXPECT_EQ(cardPageCheck->Checked(), gm.op_autoCardChoice) << "the card page shows the choice just made";
     ASSERT_TRUE(driver.Execute("tap Button_OptionTab:1")["ok"]);
     ASSERT_TRUE(driver.Execute("drag 330 502 100 502")["ok"]);
     EXPECT_EQ(gm.op_VolumeBOX[0], 0) << "a slider follows the pointer";

@@ -17,8 +17,9 @@ namespace {
 
 constexpr float kWidth = 460;
 constexpr float kRuleRow = 48;
-constexpr int kColumns = 6;
-constexpr float kCell = 70;
+// Seven to a row keeps the first monsters clear of the unlock offer below them.
+constexpr int kColumns = 7;
+constexpr float kCell = 64;
 constexpr float kMonsterTop = 4 * kRuleRow + 40;
 
 // A mark of a monster kind steps none → priority → top priority → none.

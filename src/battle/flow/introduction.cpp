@@ -322,6 +322,8 @@ void BattleManager::Menu_CloseButton() {
   menuOpen = false;
   sounds_.UiSound(UiSound::Close);
   if (screen_ != nullptr) screen_->ShowMenu(false, eventBool, menuLoot_);
+  // The options behind the menu may have switched the automatic card choice.
+  AutoChangeButtonEdit();
   ReStart();
 }
 

@@ -64,10 +64,11 @@ void SlotGauges::SetLevel(int level) {
     badge.position = {kBadgeCentre, 0};
     // The number is laid out in canvas units and shrunk to world units.
     engine::TextStyle style = widgets::TextOf(15);
-    style.minSize = 10;
+    style.minSize = 8;
     style.wrap = false;
     auto& label = badge.Add<engine::Label>("1", style, "Level");
-    label.size = {kBadge * kCanvasPerUnit * 0.9f, kBadge * kCanvasPerUnit * 0.8f};
+    // The box is the badge's full height: the font's line is taller than its digits.
+    label.size = {kBadge * kCanvasPerUnit * 0.9f, kBadge * kCanvasPerUnit};
     label.scale = {1 / kCanvasPerUnit, 1 / kCanvasPerUnit};
     levelText = &label;
   }
