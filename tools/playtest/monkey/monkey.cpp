@@ -46,11 +46,11 @@ const char* const kStoneSpending[] = {"Marge", "Decomposition", "ShopStone"};
 // cloud save restored. Progress is not compared for a while after them.
 const char* const kRecordReplacing[] = {"Button_DeleteData", "CS_Button_DownLoad"};
 constexpr std::uint64_t kReplacingFrames = 1'800;
-// Controls that move the game on: starts, confirmations, fields to fill before them, skips.
-const char* const kOnward[] = {"TapStart",   "OK",         "skipChapter", "BattleStart",
-                               "SelectCard", "InputField", "Retry"};
-// Controls that lead back or out of the game: a way back, a close, outside pages, copying the id.
-const char* const kAside[] = {"ReturnBack", "Close", "Back", "Button_URL_", "Button_IdCopy"};
+// Controls that move the game on: starts, confirmations, skips, a retry.
+const char* const kOnward[] = {"TapStart", "OK", "skipChapter", "BattleStart", "SelectCard", "Retry"};
+// Controls that lead back, aside or out of the game: a way back, a close, outside pages, copying the
+// id, the cloud-save window of the title (whose many fields would hold a new player for long).
+const char* const kAside[] = {"ReturnBack", "Close", "Back", "Button_URL_", "Button_IdCopy", "Button_CS"};
 
 bool NameHasAny(const std::string& name, const auto& words) {
   return std::any_of(std::begin(words), std::end(words),
