@@ -46,6 +46,32 @@ TEST_P(ShortMonkey, HoldsTogether) {
   }
 }
 
+// From a new record the random player gets through the language, terms and name windows, and on into
+// the home and the first battle in a good share of its short runs: the new player's path is played,
+// not only the title. Kills and restarts on the way send it back to the first window, as they would a
+// player, so not every run gets through.
+TEST(NewPlayerMonkey, ShortRunsGetPastTheFirstRunWindows) {
+  constexpr int kRuns = 6;
+  int reachedHome = 0, reachedBattle = 0;
+  std::string scenes;
+  for (int run = 0; run < kRuns; ++run) {
+    TempFolder folder;
+    GameOptions game = Installation(folder, "ja", 7);
+    MakeRecord(game, RecordAge::New);
+    MonkeyOptions options;
+    options.seed = 100 + run;
+    options.frames = 4'000;
+    MonkeyResult result = Monkey(game, options).Run();
+    EXPECT_TRUE(result.faults.empty()) << Faults(result);
+    reachedHome += result.framesInScene.contains("HomeScene");
+    reachedBattle += result.framesInScene.contains("BattleScene");
+    scenes += "\nseed " + std::to_string(options.seed) + ":";
+    for (const auto& [scene, frames] : result.framesInScene) scenes += " " + scene;
+  }
+  EXPECT_GE(reachedHome, kRuns / 3) << scenes;
+  EXPECT_GE(reachedBattle, kRuns / 3) << scenes;
+}
+
 INSTANTIATE_TEST_SUITE_P(Records, ShortMonkey,
                          ::testing::Values(RecordAge::New, RecordAge::Mid, RecordAge::Late),
                          [](const auto& info) { return std::string(NameOf(info.param)); });

@@ -46,12 +46,24 @@ const char* const kStoneSpending[] = {"Marge", "Decomposition", "ShopStone"};
 // cloud save restored. Progress is not compared for a while after them.
 const char* const kRecordReplacing[] = {"Button_DeleteData", "CS_Button_DownLoad"};
 constexpr std::uint64_t kReplacingFrames = 1'800;
-// Controls that move the game on: starts, confirmations, the terms' boxes, skips.
-const char* const kOnward[] = {"TapStart", "OK", "CheckButton_", "skipChapter", "BattleStart", "SelectCard"};
+// Controls that move the game on: starts, confirmations, skips, a retry.
+const char* const kOnward[] = {"TapStart", "OK", "skipChapter", "BattleStart", "SelectCard", "Retry"};
+// Controls that lead back, aside or out of the game: a way back, a close, outside pages, copying the
+// id, the cloud-save window of the title (whose many fields would hold a new player for long).
+const char* const kAside[] = {"ReturnBack", "Close", "Back", "Button_URL_", "Button_IdCopy", "Button_CS"};
 
 bool NameHasAny(const std::string& name, const auto& words) {
   return std::any_of(std::begin(words), std::end(words),
                      [&](const char* word) { return name.find(word) != std::string::npos; });
+}
+
+// How strongly a control draws a player's tap. A player answers a window more often than leaving it,
+// so the first-run windows (language, terms, name) are got through as often as a new player gets
+// through them, while the ways back and out are still taken now and then.
+double Appeal(const std::string& handler) {
+  if (NameHasAny(handler, kOnward)) return 4.0;
+  if (NameHasAny(handler, kAside)) return 0.3;
+  return 1.0;
 }
 
 std::string Shifted(const std::string& utc, long long seconds) {
@@ -126,13 +138,7 @@ void Monkey::TapControl(const Look& look) {
     for (const auto& name : choices)
       if (!tried_.contains(name)) untried.push_back(name);
     if (!untried.empty()) choices = untried;
-  } else if (Chance(0.15)) {
-    // Purpose: a control that moves the game on, as a player who wants to play taps it more often.
-    std::vector<std::string> onward;
-    for (const auto& name : choices)
-      if (NameHasAny(name, kOnward)) onward.push_back(name);
-    if (!onward.empty()) choices = onward;
-  } else if (Chance(0.4)) {
+  } else if (Chance(0.3)) {
     // Curiosity: a control never tapped in this run, so that the walk gets past the windows a player
     // must pass through (the terms, the name) and on into the rest of the game.
     std::vector<std::string> unknown;
@@ -140,19 +146,26 @@ void Monkey::TapControl(const Look& look) {
       if (!result_.controlsTapped.contains(name)) unknown.push_back(name);
     if (!unknown.empty()) choices = unknown;
   }
-  // A handler first, then one of its arguments, so that a window of twenty colour swatches does not
-  // draw twenty times the taps of its close button.
+  // A handler first, by its appeal, then one of its arguments, so that a window of twenty colour
+  // swatches does not draw twenty times the taps of its close button.
   std::map<std::string, std::vector<std::string>> byHandler;
   for (const auto& name : choices) byHandler[name.substr(0, name.find(':'))].push_back(name);
+  double total = 0;
+  for (const auto& [handler, names] : byHandler) total += Appeal(handler);
+  double roll = random_.NextDouble() * total;
   auto handler = byHandler.begin();
-  std::advance(handler, Pick(static_cast<int>(byHandler.size())));
+  for (; std::next(handler) != byHandler.end(); ++handler) {
+    roll -= Appeal(handler->first);
+    if (roll < 0) break;
+  }
   const std::string name = handler->second[Pick(static_cast<int>(handler->second.size()))];
   tried_.insert(name);
   result_.controlsTapped.insert(name);
   stonesSpent_ = NameHasAny(name, kStoneSpending);
   if (NameHasAny(name, kRecordReplacing)) replacingUntil_ = driver_->FramesRun() + kReplacingFrames;
   Do("tap " + name);
-  if (name.find("InputField") != std::string::npos && Chance(0.8)) {
+  // A tapped field has the focus: a player types into it, mostly a name.
+  if (name.find("InputField") != std::string::npos && Chance(0.9)) {
     Do(std::string("type ") + kTypedTexts[Pick(std::size(kTypedTexts))]);
   }
 }
