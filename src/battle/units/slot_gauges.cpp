@@ -67,7 +67,8 @@ void SlotGauges::SetLevel(int level) {
     style.minSize = 10;
     style.wrap = false;
     auto& label = badge.Add<engine::Label>("1", style, "Level");
-    label.size = {kBadge * kCanvasPerUnit * 0.9f, kBadge * kCanvasPerUnit * 0.8f};
+    // The whole badge is the number's box: a line of the smallest size is taller than four fifths of it.
+    label.size = {kBadge * kCanvasPerUnit, kBadge * kCanvasPerUnit};
     label.scale = {1 / kCanvasPerUnit, 1 / kCanvasPerUnit};
     levelText = &label;
   }
