@@ -2,7 +2,8 @@
 # tour OUT_DIR [STOP...]: a screenshot of every stop of the tour in both languages and three shapes, a list
 # of the texts that do not fit their boxes (OUT_DIR/clipped.txt), a list of the stops that could not be
 # reached (OUT_DIR/failed.txt) and contact sheets of the shots for looking at (OUT_DIR/sheets/).
-# Exits non-zero when any text is clipped or any stop failed. TOUR_JOBS sets how many games run at once.
+# Exits non-zero when any text is clipped or any stop failed. TOUR_JOBS sets how many games run at once and
+# TOUR_SIZES which shapes are played (all three unless it is set).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -12,7 +13,7 @@ mkdir -p "$out/start" "$out/parts"
 rm -f "$out"/*.png "$out"/parts/*
 stops=("$@")
 [ ${#stops[@]} -gt 0 ] || stops=("$here"/tour/*.txt)
-sizes=(540x960 540x1200 720x960)
+read -ra sizes <<<"${TOUR_SIZES:-540x960 540x1200 720x960}"
 jobs=${TOUR_JOBS:-3}
 export TOUR_TOP=$top TOUR_HERE=$here TOUR_OUT=$out
 game() { "$TOUR_TOP/build/bin/cardfort-playtest" --seed 1 --time 2026-08-05T12:00:00Z "$@" 2>/dev/null; }

@@ -272,7 +272,8 @@ bool BattleManager::SayStageLine() {
       line = gm_.ReturnTextArea(pick.text), clip = pick.clip.name;
     }
   }
-  if (screen_ != nullptr) screen_->ShowComment(true, line, commentAt_, commentMirrored_);
+  // With no line to say (no stage line and no random lines) the bubble stays hidden rather than empty.
+  if (screen_ != nullptr) screen_->ShowComment(!line.empty(), line, commentAt_, commentMirrored_);
   if (gm_.op_Voice && !clip.empty()) sounds_.PlayClip(clip);
   return repeat;
 }

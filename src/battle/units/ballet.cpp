@@ -60,6 +60,7 @@ Ballet::Ballet(engine::Assets& assets, const ShotTemplate& look)
   order = 400;
   scale = baseScale;
   picture_ = &Add<ShotPicture>(assets, look.picture, look.drawnSize, look.colour);
+  picture_->rotation = look.pictureTurn;
   collider_ = std::make_unique<Collider>(*this, engine::Box{look.boxSize});
   collider_->onEnter = [this](Collider& other) { OnContact(other); };
   BalletInit();

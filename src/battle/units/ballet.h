@@ -29,6 +29,9 @@ struct ShotTemplate {
   float baseSpeed = 6;
   engine::Vec2 boxSize{0.3f, 0.3f};  // the trigger box at scale 1
   engine::Vec2 drawnSize{0.4f, 0.4f};
+  // Degrees by which the picture turns inside the shot: a beam's picture lies along its width, while the
+  // beam points along the shot's own y, down its trigger box.
+  float pictureTurn = 0;
   std::string bombPrefab;  // its own blast template
   int badType = -1;
   int attributeType = 0;

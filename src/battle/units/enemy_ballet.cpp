@@ -20,6 +20,7 @@ EnemyBallet::EnemyBallet(engine::Assets& assets, const EnemyShotTemplate& look)
     : Node("EnemyBallet"), num(look.num), speed(look.speed), directionRight(look.directionRight) {
   layer = BattleLayer::EnemyShot;
   picture_ = &Add<ShotPicture>(assets, look.picture, look.drawnSize, look.colour);
+  picture_->rotation = look.pictureTurn;
   collider_ = std::make_unique<Collider>(*this, engine::Box{look.boxSize});
   collider_->onEnter = [this](Collider& other) { OnContact(other); };
 }

@@ -49,6 +49,7 @@ struct EnemyShotTemplate {
   bool directionRight = false;
   engine::Vec2 boxSize{0.25f, 0.4f};
   engine::Vec2 drawnSize{0.3f, 0.5f};
+  float pictureTurn = 0;                   // as the monsters' shots' (see ShotTemplate)
   engine::Color colour{1, 0.8f, 0.4f, 1};  // the glow drawn when the picture is missing
 };
 

@@ -243,6 +243,7 @@ void Finish(ShotTemplate& t) {
   }
   t.boxSize = shape.box;
   t.drawnSize = shape.drawn;
+  if (shape.box.y > shape.box.x && shape.drawn.x > shape.drawn.y && t.num == 11) t.pictureTurn = 90;
 }
 void Finish(BlastTemplate& t) {
   const PictureOf* picture = FindPicture(t.name);
@@ -253,7 +254,7 @@ void Finish(EnemyShotTemplate& t) {
   t.picture = picture != nullptr ? picture->picture : "fx/shot-orb";
   if (t.num == EnemyShotTemplate{}.num && t.name.ends_with("beam")) t.num = 106;
   if (t.num == 106)
-    t.boxSize = {0.5f, 18.4f}, t.drawnSize = {18.4f, 0.6f};
+    t.boxSize = {0.5f, 18.4f}, t.drawnSize = {18.4f, 0.6f}, t.pictureTurn = 90;
   else
     t.drawnSize = {0.55f, 0.3f};
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <map>
 
@@ -9,6 +10,7 @@
 #include "battle/units/enemy_ballet.h"
 #include "battle/units/long_math.h"
 #include "battle/units/monster.h"
+#include "battle/units/unit_templates.h"
 
 namespace cardfort {
 namespace {
@@ -57,6 +59,35 @@ TEST(LongMath, TakesFractionsUpRoundsHalvesToEvenAndSaturates) {
   EXPECT_EQ(CeilToLong(std::nan("")), 0);
   EXPECT_EQ(CeilToLong(1e300), std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(RoundToLong(-1e300), std::numeric_limits<std::int64_t>::min());
+}
+
+}  // namespace
+}  // namespace cardfort
+
+namespace cardfort {
+namespace {
+
+// The long side of a picture once it is turned by `turn` degrees (a multiple of 90) inside its shot.
+bool LongAlongY(engine::Vec2 size, float turn) {
+  const bool quarter = std::fmod(std::fabs(turn), 180.0f) == 90.0f;
+  return quarter ? size.x > size.y : size.y > size.x;
+}
+
+// A beam stands along its aim: its picture, turned inside the shot, lies down the same side as the box
+// that hits, so the drawn beam runs from its owner to what it aims at rather than across it.
+TEST(BeamPicture, LiesAlongTheBoxThatHits) {
+  std::vector<std::string> problems;
+  LoadUnitTemplates(std::filesystem::path(CARDFORT_ASSET_ROOT) / "data" / "templates.json", problems);
+  ASSERT_TRUE(problems.empty()) << problems.front();
+  for (const char* name : {"monsterShot/11", "subShot/11"}) {
+    const ShotTemplate& beam = ShotTemplateFor(name);
+    ASSERT_GT(beam.boxSize.y, 10 * beam.boxSize.x) << name;
+    EXPECT_TRUE(LongAlongY(beam.drawnSize, beam.pictureTurn)) << name;
+  }
+  const EnemyShotTemplate& beam = EnemyShotTemplateFor("enemyShot/beam");
+  ASSERT_EQ(beam.num, 106);
+  ASSERT_GT(beam.boxSize.y, 10 * beam.boxSize.x);
+  EXPECT_TRUE(LongAlongY(beam.drawnSize, beam.pictureTurn));
 }
 
 }  // namespace
