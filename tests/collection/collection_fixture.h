@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,14 @@
 #include "support/temp_folder.h"
 
 namespace cardfort::testing {
+
+// The text of one of the game's content files.
+inline std::string Asset(const std::string& name) {
+  std::ifstream file(std::string(CARDFORT_ASSET_ROOT) + "/data/" + name);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
 
 // A home that records what the screens tell it.
 class RecordingHome : public CollectionHome {

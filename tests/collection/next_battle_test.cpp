@@ -1,8 +1,6 @@
 #include <fmt/format.h>
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "collection/equip/equip_manager.h"
 #include "collection/roster/minion_manager.h"
@@ -11,13 +9,6 @@
 
 namespace cardfort::testing {
 namespace {
-
-std::string Asset(const std::string& name) {
-  std::ifstream file(std::string(CARDFORT_ASSET_ROOT) + "/data/" + name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // Changes made on the collection's screens by taps, on the game's own content, read back from the
 // numbers that the next battle is set up with.

@@ -1,6 +1,4 @@
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "collection/equip/equip_manager.h"
 #include "collection/roster/minion_manager.h"
@@ -11,13 +9,6 @@
 
 namespace cardfort::testing {
 namespace {
-
-std::string Asset(const std::string& name) {
-  std::ifstream file(std::string(CARDFORT_ASSET_ROOT) + "/data/" + name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // Many random collection actions on the game's content, pressed as the screens' handlers: no balance or
 // count goes below zero, no stone standing in a preset is spent, and an action refused with the bad sound

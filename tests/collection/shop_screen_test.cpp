@@ -1,18 +1,8 @@
-#include <fstream>
-#include <sstream>
-
 #include "collection/shop/shop_manager.h"
 #include "collection_fixture.h"
 
 namespace cardfort::testing {
 namespace {
-
-std::string Asset(const std::string& name) {
-  std::ifstream file(std::string(CARDFORT_ASSET_ROOT) + "/data/" + name);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 class ShopScreen : public ScreenTest {
  protected:

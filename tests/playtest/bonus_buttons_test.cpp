@@ -10,6 +10,7 @@
 #include "core/gm.h"
 #include "home/counters.h"
 #include "playtest/driver.h"
+#include "support/first_run.h"
 #include "support/installation.h"
 #include "support/temp_folder.h"
 
@@ -42,18 +43,7 @@ class BonusButtons : public ::testing::Test {
 
   // A player past the tutorials with these stages cleared, arriving home two hours after the last visit.
   void VeteranArrives(int finishStage = 12) {
-    Run("wait 30");
-    Run("tap TapStartButton");
-    Run("wait 20");
-    Run("tap LanguageWindowOK");
-    Run("wait 20");
-    Run("tap TermWindowOK");
-    Run("wait 20");
-    Run("tap firstInputField");
-    Run("type Mirel");
-    Run("tap NameOK");
-    for (int wait = 0; wait < 40 && driver->Execute("look")["scene"] == "TitleScene"; ++wait)
-      driver->Execute("wait 15");
+    TapThroughTheFirstRun(*driver);
     sd().finishChapter = static_cast<int>(gm().db.tutorialData.size()) - 1;
     sd().finishStage = finishStage;
     sd().playerEnergy = 100;

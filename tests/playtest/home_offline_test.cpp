@@ -5,6 +5,7 @@
 
 #include "core/gm.h"
 #include "playtest/driver.h"
+#include "support/first_run.h"
 #include "support/installation.h"
 #include "support/temp_folder.h"
 
@@ -26,18 +27,7 @@ class HomeOffline : public ::testing::TestWithParam<const char*> {
 
   // A new player through the first-run windows, then past the tutorials and at home on the first day.
   void VeteranAtHome() {
-    Run("wait 30");
-    Run("tap TapStartButton");
-    Run("wait 20");
-    Run("tap LanguageWindowOK");
-    Run("wait 20");
-    Run("tap TermWindowOK");
-    Run("wait 20");
-    Run("tap firstInputField");
-    Run("type Mirel");
-    Run("tap NameOK");
-    for (int wait = 0; wait < 40 && driver->Execute("look")["scene"] == "TitleScene"; ++wait)
-      driver->Execute("wait 15");
+    TapThroughTheFirstRun(*driver);
     sd().finishChapter = static_cast<int>(GM::ins->db.tutorialData.size()) - 1;
     sd().finishStage = 12;
     ASSERT_TRUE(ComeHome().reached);
