@@ -353,7 +353,8 @@ TEST_F(UnitSceneTest, EveryRangedBossComesWithinReachOfTheFrontRow) {
     Play(40, 4);
     EXPECT_LT(boss->hp, boss->hpMax) << "it shoots from " << boss->attackRange
                                      << ", where no monster reaches it";
-    boss->Destroy();
+    // Put away as a death leaves an enemy: the monsters may still hold it as their last target.
+    boss->SetActive(false);
     h.Frames(1);
     ++checked;
   }
