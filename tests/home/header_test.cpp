@@ -39,7 +39,7 @@ TEST(HeaderAmounts, ShowEveryDigitUpToSevenThenAShortFormInEachLanguage) {
 class Header : public HomeSceneTest {
  protected:
   void Veteran() {
-    gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+    PastTheTutorials();
     gm->SD.finishStage = 3;
   }
   engine::Label* Named(const std::string& name) {

@@ -8,7 +8,7 @@ namespace {
 class HomeBonuses : public HomeSceneTest {
  protected:
   void Veteran(int finishStage) {
-    gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+    PastTheTutorials();
     gm->SD.finishStage = finishStage;
   }
   int Passes() const { return gm->SD.rewardPassValue; }
@@ -94,7 +94,7 @@ class HomeClaims : public HomeSceneTest {};
 
 // By taps: a daily, a weekly and a monthly quest, an achievement, and a present of each kind.
 TEST_F(HomeClaims, ClaimsAQuestOfEachKindAnAchievementAndEachKindOfPresent) {
-  gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+  PastTheTutorials();
   gm->SD.finishStage = 12;
   gm->PresentAdd(1001000, "Coins");
   gm->PresentAdd(2000300, "Gems");

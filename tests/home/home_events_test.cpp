@@ -10,7 +10,7 @@ namespace {
 class EventStages : public HomeSceneTest {
  protected:
   void Player() {
-    gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+    PastTheTutorials();
     gm->SD.finishStage = 60;
     gm->SD.playerEnergy = 200;
   }
@@ -84,7 +84,7 @@ class PaperStage : public HomeSceneTest {};
 
 // The paper stage's window offers each kind the player has, in the picture of its present rank.
 TEST_F(PaperStage, OffersTheKindsThePlayerHasInTheirPresentPictures) {
-  gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+  PastTheTutorials();
   gm->SD.finishStage = 12;
   gm->SD.playerLevelSD = 3;
   gm->SD.monLevelBOX_SD[1] = 25;  // past its first rank-up

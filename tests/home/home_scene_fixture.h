@@ -66,6 +66,8 @@ class HomeSceneTest : public ::testing::Test {
     gm.reset();
   }
 
+  // A player who has finished every tutorial chapter.
+  void PastTheTutorials() { gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1; }
   // Whether the build has the story's scene.
   virtual bool WithStoryScene() const { return true; }
   // Loads the home scene and runs its start-up.

@@ -10,7 +10,7 @@ class HomeScreen : public HomeSceneTest {
  protected:
   // A player past the opening chapters, so that nothing routes away.
   void Veteran(int finishStage) {
-    gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+    PastTheTutorials();
     gm->SD.finishStage = finishStage;
   }
 };
@@ -37,7 +37,7 @@ namespace {
 class HomeFlows : public HomeSceneTest {
  protected:
   void Veteran(int finishStage) {
-    gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+    PastTheTutorials();
     gm->SD.finishStage = finishStage;
   }
 };
@@ -176,7 +176,7 @@ class StageGroup : public HomeSceneTest {};
 // The first group cleared with three stars everywhere: opening its fifteen chests by taps, stage by
 // stage from the last one down, opens stage 6 at the last chest and centres it.
 TEST_F(StageGroup, OpeningTheFifteenChestsOpensTheNextGroup) {
-  gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+  PastTheTutorials();
   gm->SD.finishStage = 5;
   for (int place = 0; place < 5; ++place) gm->SD.finishStageStarBOX[place] = 3;
   Arrive(240);

@@ -48,7 +48,7 @@ class HomeTour : public HomeSceneTest, public ::testing::WithParamInterface<int>
 // Every window of the home is reached by taps, shows its texts whole in the language played, and closes.
 TEST_P(HomeTour, EveryWindowOpensFitsItsTextsAndCloses) {
   gm->language = GetParam();
-  gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+  PastTheTutorials();
   gm->SD.finishStage = 17;
   gm->SD.finishStageStarBOX[2] = 2;  // stage 17: two stars, so its first chest waits
   gm->SD.playerEnergy = 100;
@@ -99,7 +99,7 @@ class LanguageChange : public HomeSceneTest {};
 // of the screens in its tabs follows, down to the windows opened afterwards.
 TEST_F(LanguageChange, RelabelsTheWholeHome) {
   gm->language = 0;
-  gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+  PastTheTutorials();
   gm->SD.finishStage = 17;
   gm->SD.discordInvitationShown = true;
   auto japanese = [this] {
@@ -164,7 +164,7 @@ class LongLists : public HomeSceneTest {
  protected:
   void SetUp() override {
     HomeSceneTest::SetUp();
-    gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+    PastTheTutorials();
     gm->SD.finishStage = 17;
     gm->SD.discordInvitationShown = true;
   }

@@ -36,7 +36,7 @@ class Shell : public HomeSceneTest {
     HomeSceneTest::TearDown();
   }
   void Veteran(int finishStage) {
-    gm->SD.finishChapter = static_cast<int>(gm->db.tutorialData.size()) - 1;
+    PastTheTutorials();
     gm->SD.finishStage = finishStage;
     gm->SD.discordInvitationShown = true;
   }
