@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "widgets/game_button.h"
 #include "widgets/palette.h"
+#include "widgets/screen_dim.h"
 
 namespace cardfort {
 
@@ -18,8 +19,7 @@ constexpr Vec2 kSizes[] = {{440, 300}, {460, 480}, {480, 720}};
 
 HelpManager::HelpManager(engine::Engine& engine) : Node("HelpManager") {
   order = 950;
-  auto& back = Add<engine::Blocker>(engine::Color::Hex(0x000000, 0.55f), "backReturnObj");
-  back.size = {4000, 4000};
+  auto& back = Add<widgets::ScreenDim>(engine::Color::Hex(0x000000, 0.55f), "backReturnObj");
   back.onTap = [this] { Hide(); };
   backReturnObj = &back;
   auto panel = widgets::PanelPicture(engine.GetRenderer(), widgets::palette::kCream, 20, 6);

@@ -223,6 +223,7 @@ void BattleManager::RewardCheck(int clear) {
                            (left < 1 ? std::string("<color=red>0</color>") : fmt::format("{}", left)) +
                            fmt::format("/{}", max);
       result_.reborn = true;
+      result_.rebornsLeft = std::max(0, left);
       break;
     }
     case 0: {

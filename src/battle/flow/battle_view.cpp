@@ -237,9 +237,17 @@ void BattleView::ShowComment(bool shown, const std::string& text, Vec2 world, bo
     comment_->position = ToView(world) + Vec2{mirrored ? -70.0f : 70.0f, -96};
     commentTail_->position.x = mirrored ? 80.0f : -80.0f;
     commentTail_->flipX = mirrored;
-    if (!comment_->ActiveSelf()) commentPop_ = 0;
   }
-  comment_->SetActive(shown);
+  commentShown_ = shown;
+  PlaceComment();
+}
+
+// The bubble stands by the lord, where the card board keeps its re-draw button: while the board is up
+// the bubble waits, and pops in again when the board has gone.
+void BattleView::PlaceComment() {
+  const bool visible = commentShown_ && !board_->ActiveSelf();
+  if (visible && !comment_->ActiveSelf()) commentPop_ = 0;
+  comment_->SetActive(visible);
 }
 
 void BattleView::ShowCommentRepeat(bool shown) { commentRepeat_->SetActive(shown); }
@@ -365,6 +373,7 @@ void BattleView::UpdateMarkers(float realDt) {
     commentRepeat_->position = lord + Vec2{-64, -22};
     SetLordDown(battle_->playerScript->downState);
   }
+  PlaceComment();
   if (comment_->ActiveSelf() && commentPop_ < 1) {
     commentPop_ = std::min(1.0f, commentPop_ + realDt * 5);
     const float s = 0.6f + 0.4f * engine::Eased(engine::Ease::OutBack, commentPop_);

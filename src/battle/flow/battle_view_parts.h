@@ -125,6 +125,7 @@ class ResultPanel : public engine::Node {
   BattleManager* battle_ = nullptr;
   engine::Node* dim_;
   engine::Node* frame_;
+  engine::Node* back_;
   engine::Node* ribbon_;
   engine::Label* title_;
   std::array<engine::Image*, 3> stars_{};
@@ -142,6 +143,7 @@ class ResultPanel : public engine::Node {
   int starsShown_ = 0;
   int starsEarned_ = 0;
   float age_ = 0;
+  bool rebornSpent_ = false;
 };
 
 }  // namespace cardfort

@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "widgets/game_button.h"
 #include "widgets/palette.h"
+#include "widgets/screen_dim.h"
 #include "widgets/window.h"
 
 namespace cardfort {
@@ -29,7 +30,10 @@ namespace palette = widgets::palette;
 
 namespace {
 
-constexpr Vec2 kFrame{500, 800};
+constexpr Vec2 kFrame{500, 800};  // the widest and tallest the result grows
+// Below the content: the ways on along the frame's bottom edge, in two rows or in one.
+constexpr float kTwoRowsOfButtons = 156, kOneRowOfButtons = 76;
+constexpr float kLowestFrame = 420;
 constexpr float kStarPause = 0.35f;  // between the stars' pops
 constexpr int kStoneRows = 3;
 
@@ -83,14 +87,12 @@ ResultPanel::ResultPanel(engine::Engine& engine, BattleView& view)
     : Node("Result"), engine_(engine), view_(view) {
   order = 70;
   engine::Assets& assets = engine.GetAssets();
-  auto& dim = Add<engine::Blocker>(Color::Hex(0x120c20, 0.7f), "Dim");
-  dim.size = {2000, 2000};
-  dim_ = &dim;
+  dim_ = &Add<widgets::ScreenDim>(Color::Hex(0x120c20, 0.7f), "Dim");
   frame_ = &Add<engine::Node>("Frame");
   frame_->size = kFrame;
   auto look = widgets::PanelPicture(engine.GetRenderer(), palette::kPanel, 22, 6);
-  auto& back = frame_->Add<engine::Panel>(look.texture, look.insets, "Back");
-  back.size = kFrame;
+  back_ = &frame_->Add<engine::Panel>(look.texture, look.insets, "Back");
+  back_->size = kFrame;
 
   ribbon_ = &frame_->Add<engine::Panel>(assets, "ui/ribbon", engine::Insets{200, 0, 200, 0}, "Ribbon");
   // The ribbon hangs inside the frame's top edge, above the stars.
@@ -218,10 +220,20 @@ void ResultPanel::Show(bool shown, const ResultView& view) {
     ++placed;
   }
 
-  // The ways on, from the bottom up.
+  // The frame holds what it shows, with no empty band above the buttons.
+  const float contentBottom = damage_->position.y + 44.0f * static_cast<float>((placed + 1) / 2);
+  const float buttons = view.reborn || view.doubled ? kTwoRowsOfButtons : kOneRowOfButtons;
+  frame_->size = {kFrame.x, std::clamp(contentBottom + buttons, kLowestFrame, kFrame.y)};
+  back_->size = frame_->size;
+
+  // The ways on, from the bottom up. A reborn that is spent is no longer the main action: it turns
+  // grey, and the way home turns gold.
   const bool won = view.showStars;
+  rebornSpent_ = view.reborn && view.rebornsLeft < 1;
   reborn_->SetActive(view.reborn);
+  reborn_->SetKind(rebornSpent_ ? ButtonKind::Grey : ButtonKind::Gold);
   reborn_->SetText(view.rebornText);
+  home_->SetKind(rebornSpent_ ? ButtonKind::Gold : ButtonKind::Violet);
   double_->SetActive(view.doubled);
   double_->SetText(view.doubleText);
   reBattle_->SetActive(view.reBattle);
@@ -266,7 +278,9 @@ void ResultPanel::Update(float /*dt*/) {
   }
   // The main action breathes so the eye finds it.
   const float pulse = 1 + 0.03f * std::sin(age_ * 4);
-  for (GameButton* b : {reborn_, double_}) b->scale = {pulse, pulse};
+  double_->scale = {pulse, pulse};
+  reborn_->scale = rebornSpent_ ? Vec2{1, 1} : Vec2{pulse, pulse};
+  home_->scale = rebornSpent_ ? Vec2{pulse, pulse} : Vec2{1, 1};
 }
 
 void ResultPanel::ShowStone(int stoneId) {

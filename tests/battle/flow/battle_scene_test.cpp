@@ -62,6 +62,12 @@ class BattleSceneRun {
     gm_.reset();
   }
 
+  GM& gm() { return *gm_; }
+  engine::Engine& engine() { return engine_; }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.RunFrame(engine::Engine::kFrameSeconds);
+  }
+
   Outcome Play(int maxFrames) {
     Outcome out;
     for (int i = 0; i < maxFrames; ++i) {
@@ -116,6 +122,29 @@ INSTANTIATE_TEST_SUITE_P(Speeds, BattleSceneAtSpeed,
                          ::testing::Values(SpeedCase{0, 1, 1, 3}, SpeedCase{0, 1, 3, 5},
                                            SpeedCase{0, 1, 5, 7}, SpeedCase{1, 13, 5, 9},
                                            SpeedCase{1, 3, 4, 11}));
+
+// The lord's bubble stands by him, where the card board has its re-draw button: while the board is up
+// the bubble waits, and it comes back once a card is picked.
+TEST(BattleSceneComment, WaitsWhileTheCardBoardStands) {
+  BattleSceneRun run(0, 1, 1, 3);
+  run.gm().op_autoCardChoice = false;
+  BattleManager* battle = nullptr;
+  for (int i = 0; i < 30 * 60 && (battle == nullptr || !battle->cardSelect_ing); ++i) {
+    run.Frames(1);
+    battle = BattleManager::ins;
+  }
+  ASSERT_TRUE(battle != nullptr && battle->cardSelect_ing);
+  engine::Node* view = run.engine().Scenes().Current()->Find("BattleView");
+  ASSERT_NE(view, nullptr);
+  engine::Node* bubble = view->Find("Comment");
+  ASSERT_NE(bubble, nullptr);
+  battle->LordCommentOn_Event(0, "Onward!");
+  run.Frames(2);
+  EXPECT_FALSE(bubble->ActiveInHierarchy());
+  battle->B_SelectCard(0);
+  run.Frames(2);
+  EXPECT_TRUE(bubble->ActiveInHierarchy());
+}
 
 }  // namespace
 }  // namespace cardfort::testing
