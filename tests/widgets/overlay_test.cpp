@@ -25,7 +25,10 @@ TEST(ToastPlace, StaysClearOfTheWindowsItWouldCover) {
       {"below a window with room under it", {{35, 280, 470, 400}}, 680 + 16 + 30},
       {"above a window that reaches the bottom", {{35, 300, 470, 640}}, 300 - 16 - 30},
       {"below the lowest of two it covers", {{35, 350, 470, 100}, {35, 380, 470, 320}}, 700 + 16 + 30},
-      {"at the bottom edge when neither side has room, the larger gap", {{35, 60, 470, 860}}, 960 - 16 - 30},
+      {"at the bottom edge when neither side has room and more is below",
+       {{35, 20, 470, 880}},
+       960 - 16 - 30},
+      {"at the top edge when neither side has room and more is above", {{35, 60, 470, 860}}, 16 + 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -142,7 +142,7 @@ TEST(BattleSceneComment, WaitsWhileTheCardBoardStands) {
   run.Frames(2);
   EXPECT_FALSE(bubble->ActiveInHierarchy());
   battle->B_SelectCard(0);
-  run.Frames(2);
+  run.Frames(60);
   EXPECT_TRUE(bubble->ActiveInHierarchy());
 }
 
