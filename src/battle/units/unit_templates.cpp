@@ -253,10 +253,14 @@ void Finish(EnemyShotTemplate& t) {
   const PictureOf* picture = FindPicture(t.name);
   t.picture = picture != nullptr ? picture->picture : "fx/shot-orb";
   if (t.num == EnemyShotTemplate{}.num && t.name.ends_with("beam")) t.num = 106;
-  if (t.num == 106)
+  if (t.num == 106) {
     t.boxSize = {0.5f, 18.4f}, t.drawnSize = {18.4f, 0.6f}, t.pictureTurn = 90;
-  else
+  } else {
     t.drawnSize = {0.55f, 0.3f};
+    // The picture flies to the right, while the shot turns its own y (or, facing right, its −x) to
+    // its flight: turned inside the shot, the picture points where the shot flies.
+    if (t.num != 99) t.pictureTurn = t.directionRight ? 180.0f : 90.0f;
+  }
 }
 
 template <typename T>
