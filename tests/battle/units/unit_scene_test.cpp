@@ -368,22 +368,43 @@ TEST_F(UnitSceneTest, EveryRangedBossComesWithinReachOfTheFrontRow) {
   EXPECT_GT(checked, 0) << "no ranged boss left to check";
 }
 
-// Every enemy shot that turns to its flight, and the beam, is drawn pointing where it flies: its picture
-// is drawn flying to the right and turns with the shot.
+// Every shot that turns to its flight, the beams included, is drawn pointing where it flies: the pictures
+// are drawn flying to the right and turn inside the shot, which turns its own y to its flight.
+const engine::Vec2 kFlights[] = {{0, -1}, {1, 0}, {-0.6f, -0.8f}, {0.6f, 0.8f}};
+
+// The way the node's first child, its picture, points on the screen, in world terms (y up).
+engine::Vec2 DrawnWay(const engine::Node& shot) {
+  engine::Vec2 drawn = shot.Children().front()->WorldMatrix().ApplyVector({1, 0});
+  float length = std::hypot(drawn.x, drawn.y);
+  return {drawn.x / length, -drawn.y / length};
+}
+
 TEST_F(UnitSceneTest, EnemyShotsPointWhereTheyFly) {
   const char* kTurning[] = {"enemyShot/arrow",   "enemyShot/fire", "enemyShot/ice",
                             "enemyShot/thunder", "enemyShot/dark", "enemyShot/beam"};
-  const engine::Vec2 kFlights[] = {{0, -1}, {1, 0}, {-0.6f, -0.8f}, {0.6f, 0.8f}};
   for (const char* name : kTurning) {
     auto& shot = world->Add<EnemyBallet>(h.assets, EnemyShotTemplateFor(name));
-    ASSERT_FALSE(shot.Children().empty());
     for (engine::Vec2 flight : kFlights) {
       shot.AdjustDirection(flight);
-      // The picture's own x on the canvas, where y points down, back in world terms.
-      engine::Vec2 drawn = shot.Children().front()->WorldMatrix().ApplyVector({1, 0});
-      float length = std::hypot(drawn.x, drawn.y);
-      EXPECT_NEAR(drawn.x / length, flight.x, 1e-3f) << name << " flying " << flight.x << "," << flight.y;
-      EXPECT_NEAR(-drawn.y / length, flight.y, 1e-3f) << name << " flying " << flight.x << "," << flight.y;
+      engine::Vec2 drawn = DrawnWay(shot);
+      EXPECT_NEAR(drawn.x, flight.x, 1e-3f) << name << " flying " << flight.x << "," << flight.y;
+      EXPECT_NEAR(drawn.y, flight.y, 1e-3f) << name << " flying " << flight.x << "," << flight.y;
+    }
+    shot.Destroy();
+  }
+}
+
+TEST_F(UnitSceneTest, MonsterAndSubMonsterShotsPointWhereTheyFly) {
+  const char* kTurning[] = {"monsterShot/00", "monsterShot/02", "monsterShot/07",
+                            "monsterShot/11", "subShot/01",     "subShot/11"};
+  for (const char* name : kTurning) {
+    auto& shot = world->Add<Ballet>(h.assets, ShotTemplateFor(name));
+    for (engine::Vec2 flight : kFlights) {
+      shot.direction = flight;
+      shot.AdjustDirection(90);
+      engine::Vec2 drawn = DrawnWay(shot);
+      EXPECT_NEAR(drawn.x, flight.x, 1e-3f) << name << " flying " << flight.x << "," << flight.y;
+      EXPECT_NEAR(drawn.y, flight.y, 1e-3f) << name << " flying " << flight.x << "," << flight.y;
     }
     shot.Destroy();
   }
