@@ -38,6 +38,7 @@ constexpr Vec2 kFieldUnits{8, 14.22f};  // the field picture's size in world uni
 constexpr float kWallTop = -5.0f;       // where the battlements of the lord's base begin
 constexpr Vec2 kWallUnits{8, 2.96f};
 constexpr float kTopBar = 68;
+constexpr Vec2 kCommentBubble{250, 76};
 constexpr float kNumberLife = 0.8f;  // seconds a floating number rises
 constexpr int kMaxNumbers = 48;
 constexpr float kWarningLife = 2.6f;
@@ -185,10 +186,10 @@ void BattleView::BuildBottomBar() {
   comment_->order = 6;
   auto bubble = widgets::PanelPicture(engine_.GetRenderer(), palette::kCream, 14, 3);
   auto& back = comment_->Add<engine::Panel>(bubble.texture, bubble.insets, "Bubble");
-  back.size = {250, 76};
+  back.size = kCommentBubble;
   commentTail_ = &comment_->Add<engine::Image>(assets, "ui/arrow-down", "Tail");
   commentTail_->size = {22, 16};
-  commentTail_->position = {-80, 44};
+  commentTail_->rotation = 180;  // up, at the lord above the bubble
   commentText_ = &comment_->Add<engine::Label>("", widgets::InkTextOf(17), "Text");
   commentText_->size = {230, 64};
   comment_->SetActive(false);
@@ -231,12 +232,18 @@ void BattleView::SetLordDown(bool down) {
   figure->tint = down ? Color{1, 0.6f, 0.6f, blink} : Color{};
 }
 
-void BattleView::ShowComment(bool shown, const std::string& text, Vec2 world, bool mirrored) {
+// The lord speaks from his wall: his bubble hangs below him, on the castle between the speed and auto
+// buttons and clear of his hearts, where it hides no unit of the field, with its tail pointing up at him.
+void BattleView::ShowComment(bool shown, const std::string& text, Vec2 world, bool /*mirrored*/) {
   if (shown) {
     commentText_->SetText(text);
-    comment_->position = ToView(world) + Vec2{mirrored ? -70.0f : 70.0f, -96};
-    commentTail_->position.x = mirrored ? 80.0f : -80.0f;
-    commentTail_->flipX = mirrored;
+    const bool lordStands = battle_ != nullptr && battle_->playerScript != nullptr;
+    const Vec2 lord = ToView(lordStands ? battle_->playerScript->Position() : world);
+    const float leftmost = -size.x / 2 + speed_->position.x + speed_->size.x / 2 + 6 + kCommentBubble.x / 2;
+    const float lowest = size.y / 2 - 6 - kCommentBubble.y / 2;
+    comment_->position = {std::max(lord.x - 90, leftmost), std::min(lord.y + 86, lowest)};
+    commentTail_->position = {std::clamp(lord.x - comment_->position.x, -100.0f, 100.0f),
+                              -kCommentBubble.y / 2 - 6};
   }
   commentShown_ = shown;
   PlaceComment();
