@@ -571,7 +571,8 @@ void BattleView::EndWarning() {
   warningAge_ = -1;
 }
 void BattleView::ShowStoneDetail(int stoneId) { result_->ShowStone(stoneId); }
-void BattleView::ShakeCamera() { camera_.StartShake(0.3f, 0.12f, 30); }
+// A second of shaking that starts 0.2 field units wide and dies away; the camera moves in canvas pixels.
+void BattleView::ShakeCamera() { camera_.StartShake(1, 100, 0.2f * PixelsPerUnit()); }
 
 // --- Wiring and frames ---------------------------------------------------------------------------------
 
