@@ -163,8 +163,11 @@ void BattleView::BuildBottomBar() {
   speed_->anchor = {0, 1};
   speed_->position = {66, -38};
   speed_->order = 10;
+  // The step chosen is stored at once, so that the next battle starts at it whatever ends this one.
   speed_->onClick = [this] {
-    if (battle_ != nullptr) battle_->T_TimeScaleChangeButton();
+    if (battle_ == nullptr) return;
+    battle_->T_TimeScaleChangeButton();
+    ButtonManager::Save_Option(battle_->timeMag);
   };
   auto_ = &Add<GameButton>(engine_, "Auto_ChangeButton", "Auto", ButtonKind::Grey, Vec2{110, 54}, 22);
   auto_->anchor = {1, 1};

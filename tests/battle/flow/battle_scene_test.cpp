@@ -162,6 +162,15 @@ TEST(BattleCamera, ShakesVisiblyForASecondAndComesBackToRest) {
   EXPECT_EQ(camera->position.y, rest.y);
 }
 
+// The speed button stores its step at once: a battle left by a kill still hands it to the next one.
+TEST(BattleSpeed, TheButtonStoresTheStepItSets) {
+  BattleSceneRun run(0, 1, 1, 3);
+  run.Play(90);
+  ASSERT_TRUE(run.Tap("T_TimeScaleChangeButton"));
+  EXPECT_EQ(BattleManager::ins->timeMag, 2);
+  EXPECT_EQ(run.gm().preferences.GetInt("timeScale", -1), 2);
+}
+
 // A stone won in the battle can be locked from its detail on the result screen, and unlocked again.
 TEST(BattleResult, TheStoneDetailLocksTheStoneByItsButton) {
   BattleSceneRun run(0, 1, 5, 7);
