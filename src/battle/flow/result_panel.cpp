@@ -17,6 +17,7 @@
 #include "widgets/game_button.h"
 #include "widgets/palette.h"
 #include "widgets/stone_detail.h"
+#include "widgets/stone_tile.h"
 #include "widgets/window.h"
 
 namespace cardfort {
@@ -65,6 +66,12 @@ void FillRewardGrid(engine::Engine& engine, engine::Node& grid, const std::vecto
       icon.preserveAspect = true;
       icon.anchor = {0, 0.5f};
       icon.position = {6 + (cell.y - 18) / 2, 0};
+    }
+    if (row.locked) {
+      auto& padlock = tile->Add<widgets::Padlock>(engine, 20);
+      padlock.SetLocked(true);
+      padlock.anchor = {0, 0};
+      padlock.position = {14, 15};
     }
     const Color colour = row.eventColour ? palette::kGold : palette::kCream;
     auto& amount = tile->Add<engine::Label>(row.amount, TextOf(18, colour, engine::Align::End), "Amount");

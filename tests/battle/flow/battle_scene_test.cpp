@@ -183,6 +183,7 @@ TEST(BattleResult, TheStoneDetailLocksTheStoneByItsButton) {
   ASSERT_FALSE(run.gm().IsStoneLocked(stone));
   ASSERT_TRUE(run.Tap("Button_StoneLockToggle"));
   EXPECT_TRUE(run.gm().IsStoneLocked(stone));
+  EXPECT_TRUE(battle.Result().rewards[BattleManager::RowStone0].locked) << "its row shows the lock";
   ASSERT_TRUE(run.Tap("Button_StoneLockToggle")) << "the detail stays open";
   EXPECT_FALSE(run.gm().IsStoneLocked(stone));
 }
