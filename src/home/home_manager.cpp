@@ -43,6 +43,7 @@ HomeManager::HomeManager(Engine& engine, GM& gm, Setup setup)
     canvas.size = size;
     homeCanvas[tab] = &canvas;
   }
+  helpM = &Add<HelpManager>(engine);
   BuildHomeTab();
   journeyManager = &homeCanvas[HomeTab::Events]->Add<JourneyManager>(engine, *this);
   BuildHeader();

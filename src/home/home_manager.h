@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "collection/collection_links.h"
+#include "core/help_window.h"
 #include "core/home_link.h"
 #include "core/language_manager.h"
 #include "engine/engine.h"
@@ -207,6 +208,7 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   void SetPictureOf(engine::Image& image, const std::string& picture) { SetPicture(image, picture); }
   GM& gm() { return gm_; }
   engine::Engine& engine() { return engine_; }
+  HelpManager* helpM = nullptr;  // the help windows of the "?" buttons
   void ButtonSE_Normal();
   void ButtonSE_Good();
   void ButtonSE_Bad();

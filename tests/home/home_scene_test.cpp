@@ -1,5 +1,6 @@
 #include "home/home_scene_fixture.h"
 
+#include "core/help_window.h"
 #include "home/counters.h"
 #include "home/home_text.h"
 
@@ -140,6 +141,35 @@ TEST_F(HomeFlows, OpensTheWindowsOfTheHomeTab) {
   Tap("Home_HomeCanvasChange:4", 10);
   Shot("events");
   EXPECT_NE(Reachable("JourneyBattleStart_0_Easy:0"), nullptr);
+}
+
+// Each "?" of the home opens its explanation in the player's language, whole, and closes again.
+TEST_F(HomeFlows, TheHelpButtonsExplainTheStagesAndTheEventsInEitherLanguage) {
+  Veteran(12);
+  struct Case {
+    const char* tab;
+    int topic;
+    const char* afterwards;
+  };
+  const Case kCases[] = {{"Home_HomeCanvasChange:2", HelpTopic::StageSelect, "Button_BattleStart"},
+                         {"Home_HomeCanvasChange:4", HelpTopic::EventStages, "JourneyBattleStart_0_Easy:0"}};
+  for (int language : {0, 1}) {
+    gm->language = language;
+    Arrive(240);
+    for (const auto& [tab, topic, afterwards] : kCases) {
+      SCOPED_TRACE(::testing::Message() << "language " << language << " topic " << topic);
+      Tap(tab, 10);
+      Tap("HelpButton:" + std::to_string(topic), 10);
+      const LanguageTextArea help = HelpTextOf(*gm, topic);
+      const std::string& expected = language == 0 ? help.JAP : help.ENG;
+      ASSERT_FALSE(expected.empty());
+      EXPECT_TRUE(Shows(expected));
+      EXPECT_TRUE(ClippedTexts().empty());
+      Tap("Close", 6);
+      EXPECT_FALSE(Shows(expected));
+      EXPECT_NE(Reachable(afterwards), nullptr) << "the screen behind can be used again";
+    }
+  }
 }
 
 }  // namespace

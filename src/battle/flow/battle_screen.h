@@ -16,6 +16,7 @@ struct ResultRow {
   Sprite icon;
   std::string amount;
   bool eventColour = false;  // an amount raised by a date event
+  bool locked = false;       // a stone row whose kind is locked
 };
 
 // The result screen's contents; the row indices follow the result layout of the battle.

@@ -164,8 +164,11 @@ void BattleView::BuildBottomBar() {
   speed_->anchor = {0, 1};
   speed_->position = {66, -38};
   speed_->order = 10;
+  // The step chosen is stored at once, so that the next battle starts at it whatever ends this one.
   speed_->onClick = [this] {
-    if (battle_ != nullptr) battle_->T_TimeScaleChangeButton();
+    if (battle_ == nullptr) return;
+    battle_->T_TimeScaleChangeButton();
+    ButtonManager::Save_Option(battle_->timeMag);
   };
   auto_ = &Add<GameButton>(engine_, "Auto_ChangeButton", "Auto", ButtonKind::Grey, Vec2{110, 54}, 22);
   auto_->anchor = {1, 1};
@@ -587,7 +590,8 @@ void BattleView::EndWarning() {
   warningAge_ = -1;
 }
 void BattleView::ShowStoneDetail(int stoneId) { result_->ShowStone(stoneId); }
-void BattleView::ShakeCamera() { camera_.StartShake(0.3f, 0.12f, 30); }
+// A second of shaking that starts 0.2 field units wide and dies away; the camera moves in canvas pixels.
+void BattleView::ShakeCamera() { camera_.StartShake(1, 100, 0.2f * PixelsPerUnit()); }
 
 // --- Wiring and frames ---------------------------------------------------------------------------------
 

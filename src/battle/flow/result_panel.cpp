@@ -17,6 +17,8 @@
 #include "widgets/game_button.h"
 #include "widgets/palette.h"
 #include "widgets/screen_dim.h"
+#include "widgets/stone_detail.h"
+#include "widgets/stone_tile.h"
 #include "widgets/window.h"
 
 namespace cardfort {
@@ -68,6 +70,12 @@ void FillRewardGrid(engine::Engine& engine, engine::Node& grid, const std::vecto
       icon.preserveAspect = true;
       icon.anchor = {0, 0.5f};
       icon.position = {6 + (cell.y - 18) / 2, 0};
+    }
+    if (row.locked) {
+      auto& padlock = tile->Add<widgets::Padlock>(engine, 20);
+      padlock.SetLocked(true);
+      padlock.anchor = {0, 0};
+      padlock.position = {14, 15};
     }
     const Color colour = row.eventColour ? palette::kGold : palette::kCream;
     auto& amount = tile->Add<engine::Label>(row.amount, TextOf(18, colour, engine::Align::End), "Amount");
@@ -138,18 +146,12 @@ ResultPanel::ResultPanel(engine::Engine& engine, BattleView& view)
   home_ = &frame_->Add<GameButton>(engine, "Scene_ToHomeScene", "", ButtonKind::Violet, Vec2{210, 58}, 20);
   for (GameButton* b : {reborn_, double_, reBattle_, home_}) b->anchor = {0.5f, 1};
 
-  stoneWindow_ = &Add<widgets::Window>(engine, "StoneDetail", "", Vec2{420, 360});
+  stoneWindow_ = &Add<widgets::Window>(engine, "StoneDetail", "", Vec2{480, 310});
   stoneWindow_->closeOnOutsideTap = true;
-  stonePicture_ = &stoneWindow_->Body().Add<engine::Image>(assets, "stone/rod", "Stone");
-  stonePicture_->anchor = {0.5f, 0};
-  stonePicture_->size = {96, 96};
-  stonePicture_->position = {0, 56};
-  stoneText_ =
-      &stoneWindow_->Body().Add<engine::Label>("", TextOf(17, palette::kCream, engine::Align::Start), "Text");
-  stoneText_->anchor = {0.5f, 0};
-  stoneText_->pivot = {0.5f, 0};
-  stoneText_->position = {0, 112};
-  stoneText_->size = {360, 150};
+  stoneDetail_ = &stoneWindow_->Body().Add<widgets::StoneDetail>(engine, "stoneDetail", Vec2{440, 230});
+  stoneDetail_->anchor = {0.5f, 0};
+  stoneDetail_->pivot = {0.5f, 0};
+  stoneDetail_->position = {0, 12};
   SetActive(false);
 }
 
@@ -160,6 +162,11 @@ void ResultPanel::Bind(BattleManager& battle) {
   reBattle_->onClick = [this] { battle_->ReBattleButton(); };
   // Every battle goes back to the home (see the menu's retreat).
   home_->onClick = [this] { battle_->Scene_ToHomeScene(); };
+  stoneDetail_->onLock = [this] {
+    battle_->gm().ButtonUpSE();
+    battle_->gm().StoneToggleLock_ByImage({});
+    battle_->Button_Lock_Battle();
+  };
 }
 
 void ResultPanel::Show(bool shown, const ResultView& view) {
@@ -286,16 +293,19 @@ void ResultPanel::Update(float /*dt*/) {
 void ResultPanel::ShowStone(int stoneId) {
   if (battle_ == nullptr) return;
   GM& gm = battle_->gm();
-  const int part = stone_id::PartOf(stoneId);
-  constexpr const char* kParts[] = {"rod", "hand", "ring", "hood", "mantle", "boots"};
-  stonePicture_->SetPicture(engine_.GetAssets(),
-                            fmt::format("stone/{}", kParts[std::clamp(part, 0, Part::Count - 1)]));
-  stoneWindow_->SetTitle(gm.ReturnRareNameSTR_fromID(stoneId) + " " + gm.ReturnPartsNameSTR(part));
-  std::string text = gm.StoneExists(stoneId) ? gm.ReturnStoneDescriptionSTR(stoneId) : std::string();
+  widgets::StoneDetailLook look;
+  look.tile.part = std::clamp(stone_id::PartOf(stoneId), 0, Part::Count - 1);
+  look.tile.rarity = stone_id::RarityOf(stoneId);
+  look.tile.locked = gm.IsStoneLocked(stoneId);
+  look.partName = gm.ReturnPartsNameSTR(look.tile.part);
+  look.rarityName = gm.ReturnRareNameSTR(look.tile.rarity);
+  look.description = gm.StoneExists(stoneId) ? gm.ReturnStoneDescriptionSTR(stoneId) : std::string();
   const std::string monster = gm.ReturnMonNameSTR_fromID(stoneId);
-  if (!monster.empty()) text = monster + "\n" + text;
-  stoneText_->SetText(text);
-  stoneWindow_->Open();
+  if (!monster.empty()) look.description = monster + "\n" + look.description;
+  stoneDetail_->Show(look);
+  stoneWindow_->SetTitle(look.rarityName + " " + look.partName);
+  // The lock button shows the same stone again: the open window keeps its place.
+  if (!stoneWindow_->IsOpen()) stoneWindow_->Open();
 }
 
 }  // namespace cardfort
