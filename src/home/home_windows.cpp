@@ -339,9 +339,14 @@ void HomeManager::BuildStageWindows() {
   }
 
   stoneDetailWindow = &AddWindow("stoneDetailWindow", HomeText::StoneObtained, {460, 460});
-  stoneDetailBody_ = &stoneDetailWindow->Body().Add<Node>("StoneDetail");
-  stoneDetailBody_->size = {420, 340};
-  Place(*stoneDetailBody_, {0.5f, 0}, {0.5f, 0}, {0, 0});
+  stoneDetail_ = &stoneDetailWindow->Body().Add<widgets::StoneDetail>(engine_, "stoneDetail", Vec2{420, 300});
+  Place(*stoneDetail_, {0.5f, 0}, {0.5f, 0}, {0, 0});
+  stoneDetail_->onLock = [this] {
+    ButtonUpSE();
+    gm_.StoneToggleLock_ByImage([](const Sprite&) {});
+    stoneDetail_->SetLocked(gm_.IsStoneLocked(gm_.selectedStoneId));
+    Button_Lock_Home();
+  };
 }
 
 void HomeManager::BuildMenuWindows() {
