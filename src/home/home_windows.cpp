@@ -338,8 +338,8 @@ void HomeManager::BuildStageWindows() {
     stageInfoChanceTextBOX[r]->position = {0, 12};
   }
 
-  stoneDetailWindow = &AddWindow("stoneDetailWindow", HomeText::StoneObtained, {460, 460});
-  stoneDetail_ = &stoneDetailWindow->Body().Add<widgets::StoneDetail>(engine_, "stoneDetail", Vec2{420, 300});
+  stoneDetailWindow = &AddWindow("stoneDetailWindow", HomeText::StoneObtained, {480, 360});
+  stoneDetail_ = &stoneDetailWindow->Body().Add<widgets::StoneDetail>(engine_, "stoneDetail", Vec2{440, 240});
   Place(*stoneDetail_, {0.5f, 0}, {0.5f, 0}, {0, 0});
   stoneDetail_->onLock = [this] {
     ButtonUpSE();
