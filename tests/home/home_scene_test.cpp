@@ -2,7 +2,9 @@
 
 #include "core/help_window.h"
 #include "home/counters.h"
+#include "home/home_manager.h"
 #include "home/home_text.h"
+#include "widgets/stone_tile.h"
 
 namespace cardfort::testing {
 namespace {
@@ -116,6 +118,31 @@ TEST_F(HomeFlows, RefusesTheSweepBeforeAnyClearAndTheInformationOnTheCard) {
   Shot("next-group-card");
   Tap("Button_StageInfoOpen");
   EXPECT_EQ(Reachable("Close"), nullptr) << "no information window opened";
+}
+
+// A lock set in a swept stone's detail marks that stone's tile in the sweep's result at once.
+TEST_F(HomeFlows, ALockSetInASweptStonesDetailMarksItsTile) {
+  Veteran(12);
+  gm->db.stageData[12].stageBoss.resize(5);
+  gm->SD.playerEnergy = 100;
+  Arrive(240);
+  Tap("Button_SweepButton", 10);
+  const int id = HomeManager::ins->stoneDetailIdBOX[0];
+  ASSERT_NE(id, kNoStone) << "the sweep gave a stone";
+  ASSERT_FALSE(gm->IsStoneLocked(id));
+  auto* tile =
+      dynamic_cast<widgets::StoneTile*>(Reachable("StoneDetailOpenButton:0")->Children().front().get());
+  ASSERT_NE(tile, nullptr);
+  EXPECT_FALSE(tile->Look().locked);
+
+  Tap("StoneDetailOpenButton:0", 6);
+  EXPECT_EQ(gm->selectedStoneId, id);
+  Tap("Button_StoneLockToggle", 4);
+  EXPECT_TRUE(gm->IsStoneLocked(id));
+  EXPECT_TRUE(tile->Look().locked);
+  Tap("Button_StoneLockToggle", 4);
+  EXPECT_FALSE(gm->IsStoneLocked(id));
+  EXPECT_FALSE(tile->Look().locked);
 }
 
 TEST_F(HomeFlows, OpensTheWindowsOfTheHomeTab) {
