@@ -47,9 +47,11 @@ void Round(playtest::Driver& driver) {
   ReachHomeButton(driver);
 }
 
-// Fifty rounds of home, battle and home after a few to warm the caches: what the game holds from the
-// allocator grows by less than 4 KB a round (a battle scene left behind would hold megabytes; the
-// services' database cache and the records of the battles played grow by about 1 KB a round).
+// Fifty rounds of home, battle and home after fifteen to warm the caches (the card board draws cards of
+// every kind the player may field, and their pictures and texts are made once, over the first ten or so):
+// what the game holds from the allocator grows by less than 4 KB a round (a battle scene left behind would
+// hold megabytes; the services' database cache and the records of the battles played grow by about 1 KB a
+// round).
 TEST(StayingPower, FiftyRoundsOfHomeBattleHomeDoNotGrowTheMemory) {
   if (kSanitized) GTEST_SKIP() << "measured in the plain build";
   TempFolder folder;
@@ -59,7 +61,7 @@ TEST(StayingPower, FiftyRoundsOfHomeBattleHomeDoNotGrowTheMemory) {
   driver.game().Engine().SetDrawing(false);
   ASSERT_NO_FATAL_FAILURE(TapOnToTheHome(driver));
   ReachHomeButton(driver);
-  for (int i = 0; i < 5; ++i) ASSERT_NO_FATAL_FAILURE(Round(driver));
+  for (int i = 0; i < 15; ++i) ASSERT_NO_FATAL_FAILURE(Round(driver));
   malloc_trim(0);
   const std::size_t heapBefore = BytesInUse(), residentBefore = ResidentBytes();
   constexpr int kRounds = 50;
