@@ -89,10 +89,6 @@ class BattleSceneRun {
   }
 
   engine::Node* Find(std::string_view path) { return engine_.Scenes().Current()->Find(path); }
-  GM& gm() { return *gm_; }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.RunFrame(engine::Engine::kFrameSeconds);
-  }
   // A press and release on the control of that name, when a tap would reach it.
   bool Tap(const std::string& name) {
     engine_.DrawFrame();
