@@ -78,6 +78,7 @@ TEST_P(EnemyStatus, TakesHoldTintAndEnds) {
   Play(0.4);
   const engine::Vec2 during = enemy.position;
   const engine::Color shown = enemy.Figure().Pieces().front()->tint;
+  Shot(std::string("status-") + c.name);
   if (c.holds) {
     EXPECT_NEAR(during.y, before.y, 0.02f);
   }
