@@ -31,6 +31,16 @@ KindLook LookOf(ButtonKind kind) {
   return {palette::kViolet, palette::kInk, palette::kCream};
 }
 
+// The label's colours for a kind: ink with no outline on gold, the kind's colour with the ink outline
+// on every other face.
+void ColourLabel(engine::TextStyle& style, ButtonKind kind) {
+  const engine::TextStyle plain = TextOf(style.size, LookOf(kind).text);
+  style.color = plain.color;
+  style.outline = plain.outline;
+  style.outlineWidth = plain.outlineWidth;
+  if (kind == ButtonKind::Gold) style.outline = engine::Color::Hex(0xfff3d6, 0.0f), style.outlineWidth = 0;
+}
+
 }  // namespace
 
 engine::RoundedPicture PanelPicture(engine::Renderer& renderer, engine::Color fill, float radius, float lip) {
@@ -56,13 +66,15 @@ GameButton::GameButton(engine::Engine& engine, std::string name, std::string tex
   content_->size = {size.x - 16, size.y - lip_ - 6};
   content_->position = {0, -lip_ / 2 - 2};
   engine::TextStyle style = TextOf(textSize, LookOf(kind).text);
-  if (kind == ButtonKind::Gold) style.outline = engine::Color::Hex(0xfff3d6, 0.0f), style.outlineWidth = 0;
+  ColourLabel(style, kind);
   label_ = &content_->Add<engine::Label>(std::move(text), style, "Label");
   label_->size = content_->size;
   Restyle();
 }
 
 void GameButton::SetKind(ButtonKind kind) {
+  // Only gold has a label of its own colours; between the others a colour the caller chose stays.
+  if ((kind == ButtonKind::Gold) != (kind_ == ButtonKind::Gold)) ColourLabel(label_->EditStyle(), kind);
   kind_ = kind;
   Restyle();
 }

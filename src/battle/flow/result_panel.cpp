@@ -35,7 +35,8 @@ namespace {
 constexpr Vec2 kFrame{500, 800};  // the widest and tallest the result grows
 // Below the content: the ways on along the frame's bottom edge, in two rows or in one.
 constexpr float kTwoRowsOfButtons = 156, kOneRowOfButtons = 76;
-constexpr float kLowestFrame = 420;
+constexpr float kLowestFrame = 360;
+constexpr float kStarsBand = 72;     // the height the stars take below the ribbon
 constexpr float kStarPause = 0.35f;  // between the stars' pops
 constexpr int kStoneRows = 3;
 
@@ -184,8 +185,12 @@ void ResultPanel::Show(bool shown, const ResultView& view) {
   for (const auto& r : view.rewards) rewardCount += r.shown ? 1 : 0;
   // With nothing won (a lost event stage keeps no loot) the rewards' heading goes, and the damage moves up.
   rewardsTitle_->SetActive(rewardCount > 0);
+  // A defeat shows no stars: what follows moves up into their place.
+  const float lift = view.showStars ? 0.0f : kStarsBand;
+  rewardsTitle_->position = {0, 196 - lift};
+  rewards_->position = {0, 212 - lift};
   const float rewardsBottom =
-      rewardCount == 0 ? 178.0f : 218 + 58.0f * static_cast<float>((rewardCount + 3) / 4);
+      (rewardCount == 0 ? 178.0f : 218 + 58.0f * static_cast<float>((rewardCount + 3) / 4)) - lift;
 
   // Damage rows: each unit's icon, its total and a bar against the best one.
   damageTitle_->SetText(view_.Text(BattleViewText::Damage));
