@@ -250,7 +250,7 @@ TEST_F(BattleTest, SeededBattlesWithRandomTapsAllEndInAResult) {
     gm->random.Seed(seed);
     gm->op_timeScale = 1 + seed % 5;
     gm->op_autoChoiceFast = seed % 2 == 0;
-    const int64_t coinsBefore = gm->SD.myMoney_Long;
+    const int64_t coinsBefore = gm->SD.myMoney_Long, killsBefore = gm->SD.killEnemy_Long;
     // Every fourth battle is an event stage, of each kind in turn.
     const bool event = seed % 4 == 0;
     if (event) gm->stageLevel = seed % 3;
@@ -313,6 +313,13 @@ TEST_F(BattleTest, SeededBattlesWithRandomTapsAllEndInAResult) {
     if (battle->gameClearBool) {
       const int64_t paid = gm->SD.myMoney_Long - coinsBefore;
       EXPECT_EQ(paid, std::stoll(battle->Result().rewards[BattleManager::RowCoin].amount)) << "seed " << seed;
+    } else {
+      // A lost battle left by the home button, tapped twice, writes its kills once, and only in a normal
+      // stage.
+      const int64_t kills = gm->killEnemyCount + gm->killBossCount;
+      battle->Scene_ToHomeScene();
+      battle->Scene_ToHomeScene();
+      EXPECT_EQ(gm->SD.killEnemy_Long - killsBefore, event ? 0 : kills) << "seed " << seed;
     }
     engine_.reset();
   }

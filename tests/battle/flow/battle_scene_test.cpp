@@ -28,7 +28,7 @@ struct Outcome {
 // One battle of a stage, seeded, at a speed step, with the automatic choice picking every card.
 class BattleSceneRun {
  public:
-  BattleSceneRun(int stage, int speed, std::uint64_t seed)
+  BattleSceneRun(int mode, int stage, int speed, std::uint64_t seed)
       : display_(engine::Display::OpenHeadless(540, 960)),
         assets_(display_->GetRenderer(), CARDFORT_ASSET_ROOT),
         text_(display_->GetRenderer(), engine::FindFonts()),
@@ -46,7 +46,7 @@ class BattleSceneRun {
     gm_->random.Seed(seed);
     gm_->op_autoCardChoice = gm_->op_autoChoiceFast = gm_->op_battleStartAuto = true;
     gm_->op_timeScale = speed;
-    gm_->battleMode = 0;
+    gm_->battleMode = mode;
     gm_->battleStage = stage;
     engine_.SetScreen(540, 960);
     for (const char* name : {"HomeScene", "EventScene"})
@@ -91,29 +91,31 @@ class BattleSceneRun {
 };
 
 struct SpeedCase {
-  int speed;
+  int mode, stage, speed;
   std::uint64_t seed;
 };
 
 class BattleSceneAtSpeed : public ::testing::TestWithParam<SpeedCase> {};
 
 TEST_P(BattleSceneAtSpeed, EndsInAResultAndRepeatsWithItsSeed) {
-  const auto [speed, seed] = GetParam();
+  const auto [mode, stage, speed, seed] = GetParam();
   Outcome first, second;
   {
-    BattleSceneRun run(1, speed, seed);
+    BattleSceneRun run(mode, stage, speed, seed);
     first = run.Play(30 * 60 * 8);
   }
   {
-    BattleSceneRun run(1, speed, seed);
+    BattleSceneRun run(mode, stage, speed, seed);
     second = run.Play(30 * 60 * 8);
   }
-  ASSERT_TRUE(first.ended) << "speed " << speed << " seed " << seed;
+  ASSERT_TRUE(first.ended) << "mode " << mode << " stage " << stage << " speed " << speed << " seed " << seed;
   EXPECT_EQ(first, second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, BattleSceneAtSpeed,
-                         ::testing::Values(SpeedCase{1, 3}, SpeedCase{3, 5}, SpeedCase{5, 7}));
+                         ::testing::Values(SpeedCase{0, 1, 1, 3}, SpeedCase{0, 1, 3, 5},
+                                           SpeedCase{0, 1, 5, 7}, SpeedCase{1, 13, 5, 9},
+                                           SpeedCase{1, 3, 4, 11}));
 
 }  // namespace
 }  // namespace cardfort::testing
