@@ -40,7 +40,7 @@ Holdings Held(const SaveData& sd) {
   h.coins = sd.myMoney_Long;
   h.gems = sd.myJem;
   h.exp = sd.playerTotalExpSD;
-  for (const auto& [id, count] : sd.stoneInventory) h.stones += count;
+  sd.stoneInventory.ForEach([&](int, int count) { h.stones += count; });
   for (std::size_t k = 0; k < sd.monPaperBOX_SD.size(); ++k)
     h.monPapers[static_cast<int>(k)] = sd.monPaperBOX_SD[k];
   for (std::size_t k = 0; k < sd.subMonPaperBOX_SD.size(); ++k)
@@ -94,7 +94,6 @@ class BattleByTaps : public ::testing::TestWithParam<StageCase> {
     game_ = Installation(folder_, "en", 11);
     MakeRecord(game_, age);
     driver_ = std::make_unique<playtest::Driver>(game_);
-    driver_->game().Engine().SetDrawing(false);
     ASSERT_NO_FATAL_FAILURE(TapOnToTheHome(*driver_));
     Execute("set playerEnergy 999");
   }
@@ -122,6 +121,16 @@ class BattleByTaps : public ::testing::TestWithParam<StageCase> {
         if (controls.count(choice) > 0) Execute(std::string("tap ") + choice);
       Execute("wait 10");
     }
+    std::string seen;
+    for (const auto& name : Controls()) seen += name + " ";
+    BattleManager* bm = BattleManager::ins;
+    ADD_FAILURE() << "none of the controls came; in " << driver_->Execute("look").dump()
+                  << " could tap: " << seen
+                  << (bm != nullptr
+                          ? " wave " + std::to_string(bm->nowWave) + "/" + std::to_string(bm->gameClearWave) +
+                                " board " + std::to_string(bm->cardSelect_ing) + " chest " +
+                                std::to_string(bm->bossChestTime) + " started " + std::to_string(bm->started)
+                          : std::string(" no battle"));
     return {};
   }
   void Begin(const StageCase& c) {
@@ -225,7 +234,9 @@ TEST_P(BattleByTaps, ADefeatLeftByTheHomeButtonPaysWhatItShowsInANormalStageOnly
     }
   }
   const Holdings want = c.mode == 0 ? PlusShown(before, battle().Result(), battle(), gm()) : before;
-  if (c.mode == 0) EXPECT_NE(want, before) << "the defeat shows some loot";
+  if (c.mode == 0) {
+    EXPECT_NE(want, before) << "the defeat shows some loot";
+  }
   ASSERT_TRUE(Execute("tap Scene_ToHomeScene"));
   ASSERT_TRUE(Execute("until HomeScene 600"));
   EXPECT_EQ(Held(gm().SD), want) << Differences(want, Held(gm().SD));
