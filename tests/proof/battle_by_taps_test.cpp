@@ -100,8 +100,9 @@ class BattleByTaps : public ::testing::TestWithParam<StageCase> {
   bool Execute(const std::string& line) { return driver_->Execute(line).value("ok", false); }
   std::set<std::string> Controls() {
     std::set<std::string> names;
-    for (const auto& button : driver_->Execute("look")["buttons"])
-      names.insert(button["name"].get<std::string>());
+    // The answer is kept: a loop over a part of a temporary would read it after it is gone.
+    const auto look = driver_->Execute("look");
+    for (const auto& button : look["buttons"]) names.insert(button["name"].get<std::string>());
     return names;
   }
   GM& gm() { return driver_->game().GameManager(); }
