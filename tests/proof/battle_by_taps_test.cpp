@@ -143,7 +143,6 @@ class BattleByTaps : public ::testing::TestWithParam<StageCase> {
   std::unique_ptr<playtest::Driver> driver_;
 };
 
-// Off until it has been seen to pass on every stage: a battle drawn frame by frame takes minutes.
 constexpr int kBattleFrames = 30 * 60 * 15;
 
 // Won, doubled, killed on the result screen, and replayed (where the result offers it) or left.
@@ -247,6 +246,7 @@ TEST_P(BattleByTaps, ADefeatLeftByTheHomeButtonPaysWhatItShowsInANormalStageOnly
   EXPECT_EQ(Held(gm().SD), want) << Differences(want, Held(gm().SD));
 }
 
+// Off until it has been seen to pass on every stage: a battle drawn frame by frame takes minutes.
 INSTANTIATE_TEST_SUITE_P(DISABLED_Stages, BattleByTaps, ::testing::ValuesIn(kStages),
                          [](const auto& info) { return std::string(info.param.name); });
 
