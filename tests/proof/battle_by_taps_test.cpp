@@ -217,7 +217,7 @@ class BattleByTaps : public ::testing::TestWithParam<StageCase> {
   }
   // The result as the controller holds it, checked against what its tiles show.
   ResultView ResultOnScreen() {
-    const ResultView view = battle().Result();
+    ResultView view = battle().Result();
     std::vector<std::string> rows;
     for (const ResultRow& row : view.rewards)
       if (row.shown) rows.push_back(row.amount);
