@@ -171,7 +171,8 @@ struct Checker {
       const char* scene;
       std::size_t messages, lines, areas;
     };
-    const Need needs[] = {{"home", 69, 0, 0}, {"title", 18, 0, 0}, {"battle", 3, 2, 4}};
+    // The common table's areas are the help texts of the "?" buttons, one per topic.
+    const Need needs[] = {{"home", 69, 0, 0}, {"title", 18, 0, 0}, {"battle", 3, 2, 4}, {"common", 0, 0, 4}};
     for (const auto& need : needs) {
       auto found = content.texts.find(need.scene);
       if (found == content.texts.end()) continue;

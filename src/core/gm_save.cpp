@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/gm.h"
+#include "core/monster_levels.h"
 #include "core/save_file_format.h"
 #include "core/save_json.h"
 #include "engine/log.h"
@@ -218,6 +219,8 @@ void GM::ApplyLoadedData(LoadedFile loaded) {
 void GM::SaveDataToGM() {
   EquipStonePresetInit();
   if (onRecordApplied) onRecordApplied(*this);
+  // The screens before any battle (the card page's monster marks) show the kinds the player may field.
+  UsableMonSet(*this);
 }
 
 void GM::SaveDataInitSet() {

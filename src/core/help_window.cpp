@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "widgets/game_button.h"
 #include "widgets/palette.h"
+#include "widgets/screen_dim.h"
 
 namespace cardfort {
 
@@ -16,10 +17,16 @@ namespace {
 constexpr Vec2 kSizes[] = {{440, 300}, {460, 480}, {480, 720}};
 }  // namespace
 
+LanguageTextArea HelpTextOf(const GM& gm, int topic) {
+  auto found = gm.texts.find("common");
+  if (found == gm.texts.end() || topic < 0 || topic >= static_cast<int>(found->second.areas.size()))
+    return {};
+  return found->second.areas[topic];
+}
+
 HelpManager::HelpManager(engine::Engine& engine) : Node("HelpManager") {
   order = 950;
-  auto& back = Add<engine::Blocker>(engine::Color::Hex(0x000000, 0.55f), "backReturnObj");
-  back.size = {4000, 4000};
+  auto& back = Add<widgets::ScreenDim>(engine::Color::Hex(0x000000, 0.55f), "backReturnObj");
   back.onTap = [this] { Hide(); };
   backReturnObj = &back;
   auto panel = widgets::PanelPicture(engine.GetRenderer(), widgets::palette::kCream, 20, 6);
@@ -87,6 +94,12 @@ HelpButtonObj::HelpButtonObj(engine::Engine& engine, HelpManager& helpManager, i
   auto& face = Add<widgets::GameButton>(engine, "Face", "?", widgets::ButtonKind::Blue, Vec2{44, 44}, 24);
   face.interactable = false;
   onClick = [this] { HelpButton(); };
+}
+
+HelpButtonObj::HelpButtonObj(engine::Engine& engine, HelpManager& helpManager, int size, const GM& gm,
+                             int topic)
+    : HelpButtonObj(engine, helpManager, size, HelpTextOf(gm, topic)) {
+  SetName("HelpButton:" + std::to_string(topic));
 }
 
 void HelpButtonObj::HelpButton() {

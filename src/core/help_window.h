@@ -11,6 +11,16 @@
 
 namespace cardfort {
 
+class GM;
+
+// What the "?" buttons explain: the "areas" of the common text table, by number.
+struct HelpTopic {
+  enum : int { AutoCards = 0, StageSelect = 1, EventStages = 2, Battle = 3, Count };
+};
+
+// The help text of a topic; empty when the table lacks it.
+LanguageTextArea HelpTextOf(const GM& gm, int topic);
+
 // A scene's help windows: one for about five lines, one for about ten and one that scrolls for any
 // length, shown over a back control that hides them again.
 class HelpManager : public engine::Node {
@@ -30,10 +40,12 @@ class HelpManager : public engine::Node {
   engine::ScrollView* scroll_;
 };
 
-// A small "?" button that opens its help text in the scene's help window of its size.
+// A small "?" button that opens its help text in the scene's help window of its size. Its control
+// is named "HelpButton:" and its topic.
 class HelpButtonObj : public engine::Button {
  public:
   HelpButtonObj(engine::Engine& engine, HelpManager& helpManager, int size, LanguageTextArea helpText);
+  HelpButtonObj(engine::Engine& engine, HelpManager& helpManager, int size, const GM& gm, int topic);
   void HelpButton();
 
   HelpManager& helpManager;

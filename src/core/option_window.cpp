@@ -16,6 +16,7 @@ OptionWindow::OptionWindow(GM& gm, OptionWindowView& view, const std::vector<Lan
   view_.closeButton->onClick = [this] { Button_OptionClose(); };
   auto* buy = view_.monsterOffer->FindAs<engine::Button>("Button_OptionMonBuy");
   buy->onClick = [this] { gm_.Button_OptionMonBuy([this] { view_.monsterOffer->SetActive(false); }); };
+  view_.helpButton->helpText = HelpTextOf(gm_, HelpTopic::AutoCards);
 }
 
 void OptionWindow::Button_OptionOpen() {
@@ -38,6 +39,7 @@ void OptionWindow::ShowPage(int page) {
     view_.pages[p]->SetActive(page == p);
     view_.tabs[p]->SetKind(page == p ? widgets::ButtonKind::Gold : widgets::ButtonKind::Violet);
   }
+  view_.helpButton->SetActive(page == OptionPage::Cards);
 }
 
 void OptionWindow::Button_OptionChange(int which) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/language_text.h"
+#include "core/help_window.h"
 #include "engine/engine.h"
 #include "widgets/controls.h"
 #include "widgets/game_button.h"
@@ -56,6 +57,8 @@ class OptionWindowView : public widgets::Window {
   engine::Node* cardPage = nullptr;                    // where the automatic-choice view is shown
   engine::Node* monsterOffer = nullptr;                // optionObjBOX[1]: the 1000-gem unlock
   widgets::GameButton* closeButton = nullptr;
+  HelpManager* help = nullptr;          // above the window's own contents
+  HelpButtonObj* helpButton = nullptr;  // explains the card page; shown with it
 };
 
 // The option window, opened from the home screen and from the battle.

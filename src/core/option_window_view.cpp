@@ -95,6 +95,13 @@ OptionWindowView::OptionWindowView(engine::Engine& engine, const std::vector<Lan
   close.anchor = {0.5f, 1};
   close.position = {0, -50};
   closeButton = &close;
+
+  help = &Add<HelpManager>(engine);
+  helpButton = &Frame().Add<HelpButtonObj>(engine, *help, HelpManager::Medium, LanguageTextArea{});
+  helpButton->SetName("HelpButton:" + std::to_string(HelpTopic::AutoCards));
+  helpButton->anchor = {1, 0};
+  helpButton->position = {-54, 52};
+  helpButton->SetActive(false);
 }
 
 }  // namespace cardfort

@@ -35,6 +35,15 @@ void Renderer::Clear(Color color) {
 
 void Renderer::Present() { SDL_RenderPresent(renderer_); }
 
+std::shared_ptr<Texture> Renderer::Kept(const std::string& key) const {
+  auto it = kept_.find(key);
+  return it == kept_.end() ? nullptr : it->second;
+}
+
+void Renderer::Keep(const std::string& key, std::shared_ptr<Texture> texture) {
+  kept_[key] = std::move(texture);
+}
+
 std::shared_ptr<Texture> Renderer::MakeTexture(SDL_Surface* surface) const {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   if (texture == nullptr) return nullptr;

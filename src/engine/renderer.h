@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,10 @@ class Renderer {
   Rect CurrentClip() const;
 
   std::shared_ptr<Texture> MakeTexture(SDL_Surface* surface) const;
+  // Pictures made in code once and kept under a key for as long as this renderer lives: their
+  // textures belong to it and die with it.
+  std::shared_ptr<Texture> Kept(const std::string& key) const;
+  void Keep(const std::string& key, std::shared_ptr<Texture> texture);
 
  private:
   void ApplyClip();
@@ -73,6 +78,7 @@ class Renderer {
   Vec2 offset_{0, 0};
   std::vector<Rect> clips_;
   std::shared_ptr<Texture> white_;
+  std::map<std::string, std::shared_ptr<Texture>> kept_;
 };
 
 }  // namespace cardfort::engine

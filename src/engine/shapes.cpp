@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
 
 #include <SDL.h>
 
@@ -14,6 +16,17 @@ auto Key(const RoundedLook& l) {
   return std::make_tuple(l.fill.r, l.fill.g, l.fill.b, l.fill.a, l.outline.r, l.outline.g, l.outline.b,
                          l.lip.r, l.lip.g, l.lip.b, l.lip.a, l.radius, l.outlineWidth, l.lipHeight,
                          l.highlight, l.shade);
+}
+
+// The look as the key its picture is kept under: the exact bits of every field.
+std::string KeptName(const RoundedLook& look) {
+  std::string name = "rounded:";
+  std::apply(
+      [&name](auto... field) {
+        (name.append(reinterpret_cast<const char*>(&field), sizeof field), ...);  // NOLINT
+      },
+      Key(look));
+  return name;
 }
 
 // Distance from a point to a rounded rectangle's edge: negative inside.
@@ -47,12 +60,13 @@ void Put(SDL_Surface* surface, int x, int y, Color c) {
 bool RoundedLook::operator<(const RoundedLook& o) const { return Key(*this) < Key(o); }
 
 RoundedPicture MakeRounded(Renderer& renderer, const RoundedLook& look) {
-  static std::map<std::pair<Renderer*, RoundedLook>, RoundedPicture> cache;
-  auto key = std::make_pair(&renderer, look);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-
   float r = look.radius * kPixels, ow = look.outlineWidth * kPixels, lip = look.lipHeight * kPixels;
   int border = static_cast<int>(std::ceil(r + ow)) + 2;
+  const float b = static_cast<float>(border);
+  // Kept by the renderer, not across renderers: a picture of one that has gone would be a dead
+  // texture, and a new renderer may stand at the old one's address.
+  const std::string name = KeptName(look);
+  if (auto kept = renderer.Kept(name)) return {kept, {b, b, b, b + lip}};
   int width = border * 2 + 8;
   int height = border * 2 + 8 + static_cast<int>(std::ceil(lip));
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -97,9 +111,8 @@ RoundedPicture MakeRounded(Renderer& renderer, const RoundedLook& look) {
   RoundedPicture picture;
   picture.texture = renderer.MakeTexture(surface);
   SDL_FreeSurface(surface);
-  float b = static_cast<float>(border);
   picture.insets = {b, b, b, b + lip};
-  cache[key] = picture;
+  renderer.Keep(name, picture.texture);
   return picture;
 }
 

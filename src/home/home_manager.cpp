@@ -9,6 +9,7 @@
 #include "home/home_text.h"
 #include "home/journey_manager.h"
 #include "widgets/palette.h"
+#include "widgets/toast.h"
 
 namespace cardfort {
 
@@ -42,6 +43,7 @@ HomeManager::HomeManager(Engine& engine, GM& gm, Setup setup)
     canvas.size = size;
     homeCanvas[tab] = &canvas;
   }
+  helpM = &Add<HelpManager>(engine);
   BuildHomeTab();
   journeyManager = &homeCanvas[HomeTab::Events]->Add<JourneyManager>(engine, *this);
   BuildHeader();
@@ -306,10 +308,13 @@ void HomeManager::PopUpText(const std::string& text) {
 
 Step HomeManager::PopUpShow() {
   Node* toast = popUpTextObj;
+  // Clear of the window it speaks over, so that it hides none of the window's text.
+  widgets::PlaceClearOfWindows(*toast, {460, 96});
+  const Vec2 place = toast->position;
   toast->tint.a = 0;
-  toast->position = {0, 16};
+  toast->position = place + Vec2{0, 16};
   Step in = FadeTo(toast, 1, 0.2f, Ease::OutCubic);
-  Run(MoveTo(toast, {0, 0}, 0.2f, Ease::OutCubic));
+  Run(MoveTo(toast, place, 0.2f, Ease::OutCubic));
   co_await in;
   co_await RealSeconds(1.8);
   Step out = FadeTo(toast, 0, 0.35f, Ease::InCubic);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "collection/collection_links.h"
+#include "core/help_window.h"
 #include "core/home_link.h"
 #include "core/language_manager.h"
 #include "engine/engine.h"
@@ -25,6 +26,8 @@
 #include "home/tutorial_frames.h"
 #include "widgets/badge_dot.h"
 #include "widgets/game_button.h"
+#include "widgets/stone_detail.h"
+#include "widgets/stone_tile.h"
 #include "widgets/window.h"
 
 namespace cardfort {
@@ -197,6 +200,8 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   void Ad_SweepResult();
   void SweepEdit();
   void StoneDetailOpenButton(int num);
+  // Draws the lock marks of the shown sweep and chest stones again, after a lock changed in the detail.
+  void Button_Lock_Home();
   const StageRange& Range() const { return range_; }
   std::vector<int> stoneDetailIdBOX = std::vector<int>(3, kNoStone);
 
@@ -207,6 +212,7 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   void SetPictureOf(engine::Image& image, const std::string& picture) { SetPicture(image, picture); }
   GM& gm() { return gm_; }
   engine::Engine& engine() { return engine_; }
+  HelpManager* helpM = nullptr;  // the help windows of the "?" buttons
   void ButtonSE_Normal();
   void ButtonSE_Good();
   void ButtonSE_Bad();
@@ -270,6 +276,7 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   void QuestWeekWindowEdit();
   void QuestTotalWindowEdit();
   void ShowStoneResult(int stoneId);
+  void AddChestStoneTile(int stoneId);
   void StageWindowPositionInit();
   void nextChestCheckEdit();
   void BattleStart(int energy);
@@ -402,7 +409,9 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   engine::Node* chestStoneHolder_ = nullptr;
   engine::Node* sweepRows_ = nullptr;
   engine::Image* sweepBonusMark_ = nullptr;
-  engine::Node* stoneDetailBody_ = nullptr;
+  widgets::StoneTile* chestStoneTile_ = nullptr;
+  std::vector<widgets::StoneTile*> sweepStoneTiles_;
+  widgets::StoneDetail* stoneDetail_ = nullptr;
   engine::Label* stageInfoTitleText = nullptr;
   engine::Node* stageInfoEnemies_ = nullptr;
   engine::Node* stageInfoBosses_ = nullptr;

@@ -1,6 +1,7 @@
 // The stage select of the home tab, its chests, the sweep and the battle start.
 #include <fmt/format.h>
 
+#include "collection/stone_looks.h"
 #include "core/bonus_rewards.h"
 #include "core/gm.h"
 #include "core/stone_id.h"
@@ -249,6 +250,7 @@ void HomeManager::StageChestOpenButton(int num) {
     gm_.SD.monPaperBOX_SD[kind] += amount[ChestItem::MonsterPapers];
   }
   chestStoneHolder_->DestroyChildren();
+  chestStoneTile_ = nullptr;
   if (showRow(ChestItem::Stone)) {
     const auto& list = gm_.stoneListBOX[std::clamp(amount[ChestItem::Stone], 0, Rarity::Count - 1)];
     if (list.empty()) {
@@ -258,7 +260,7 @@ void HomeManager::StageChestOpenButton(int num) {
       gm_.ResetStoneNewBoolBOX(1);
       gm_.AddStone(id, 0);
       stoneDetailIdBOX[0] = id;
-      AddStoneTile(engine_, *chestStoneHolder_, gm_, id, 56);
+      AddChestStoneTile(id);
       bool fresh = gm_.IsStoneNewBool(0);
       chestResultText[ChestItem::Stone]->SetText(fresh ? "<color=#ffeb04>NEW</color>"
                                                        : std::to_string(gm_.GetStoneCount(id)));
@@ -287,12 +289,21 @@ void HomeManager::StageChestOpenButton(int num) {
   EnergyUIEdit();
 }
 
+// The chest's stone, which opens its detail.
+void HomeManager::AddChestStoneTile(int stoneId) {
+  chestStoneTile_ = &AddStoneTile(engine_, *chestStoneHolder_, gm_, stoneId, 56);
+  chestStoneTile_->SetName("StoneDetailOpenButton:0");
+  chestStoneTile_->interactable = true;
+  chestStoneTile_->onClick = [this] { StoneDetailOpenButton(0); };
+}
+
 // The stone that a present gave, in the chest's result window; nothing when no stone came.
 void HomeManager::ShowStoneResult(int stoneId) {
   if (stoneId == kNoStone || !gm_.StoneExists(stoneId)) return;
   for (Node* row : chestResultObj) row->SetActive(false);
   chestStoneHolder_->DestroyChildren();
-  AddStoneTile(engine_, *chestStoneHolder_, gm_, stoneId, 56);
+  stoneDetailIdBOX[0] = stoneId;
+  AddChestStoneTile(stoneId);
   bool fresh = gm_.IsStoneNewBool(0);
   chestResultText[ChestItem::Stone]->SetText(fresh ? "<color=#ffeb04>NEW</color>"
                                                    : std::to_string(gm_.GetStoneCount(stoneId)));
@@ -356,6 +367,7 @@ void HomeManager::Ad_SweepResult() {
 
 void HomeManager::SweepOpen(const SweepResult& result) {
   sweepRows_->DestroyChildren();
+  sweepStoneTiles_.clear();
   Color eventColour = palette::kCream;
   if (gm_.eventBool[DateEvent::SilverWeek])
     eventColour = palette::kIce;
@@ -409,7 +421,7 @@ void HomeManager::SweepOpen(const SweepResult& result) {
           auto& button = line.Add<Button>("StoneDetailOpenButton:" + std::to_string(k));
           button.size = {62, 62};
           button.onClick = [this, k] { StoneDetailOpenButton(k); };
-          AddStoneTile(engine_, button, gm_, id, 62);
+          sweepStoneTiles_.push_back(&AddStoneTile(engine_, button, gm_, id, 62));
           return button;
         },
         fresh ? "<color=#ffeb04>NEW</color>  " + gm_.ReturnRareNameSTR(stone_id::RarityOf(id))
@@ -437,24 +449,15 @@ void HomeManager::StoneDetailOpenButton(int num) {
   if (id == kNoStone || !gm_.StoneExists(id)) return;
   ButtonSE_Normal();
   gm_.selectedStoneId = id;
-  stoneDetailBody_->DestroyChildren();
-  auto& tile = AddStoneTile(engine_, *stoneDetailBody_, gm_, id, 110);
-  tile.anchor = {0.5f, 0};
-  tile.pivot = {0.5f, 0};
-  int rarity = stone_id::RarityOf(id);
-  auto& names = AddLabel(*stoneDetailBody_,
-                         gm_.ReturnPartsNameSTR(stone_id::PartOf(id)) + "  " + gm_.ReturnRareNameSTR(rarity),
-                         20, {400, 30}, "stoneDetailTMProBOX");
-  names.anchor = {0.5f, 0};
-  names.pivot = {0.5f, 0};
-  names.position = {0, 120};
-  auto& description =
-      AddLabel(*stoneDetailBody_, gm_.ReturnStoneDescriptionSTR(id), 17, {400, 150}, "stoneDetailText");
-  description.anchor = {0.5f, 0};
-  description.pivot = {0.5f, 0};
-  description.position = {0, 160};
+  stoneDetail_->Show(StoneDetailOf(gm_, id));
   stoneDetailWindow->SetTitle(Text(HomeText::StoneObtained));
   stoneDetailWindow->Open();
+}
+
+void HomeManager::Button_Lock_Home() {
+  for (std::size_t k = 0; k < sweepStoneTiles_.size() && k < lastSweep_.stones.size(); ++k)
+    sweepStoneTiles_[k]->SetLocked(gm_.IsStoneLocked(lastSweep_.stones[k]));
+  if (chestStoneTile_ != nullptr) chestStoneTile_->SetLocked(gm_.IsStoneLocked(stoneDetailIdBOX[0]));
 }
 
 }  // namespace cardfort

@@ -292,6 +292,9 @@ void HomeManager::BuildStageSelect(Node& view) {
 
   auto& frame = widgets::AddArtPanel(engine_, select, "ui/window", {320, 210}, "StageFrame");
   (void)frame;
+  auto& help = select.Add<HelpButtonObj>(engine_, *helpM, HelpManager::Medium, gm_, HelpTopic::StageSelect);
+  help.position = {136, -82};
+  help.order = 40;
   auto& clip = select.Add<Node>("StageClip");
   clip.size = {300, 190};
   clip.clipChildren = true;

@@ -338,10 +338,15 @@ void HomeManager::BuildStageWindows() {
     stageInfoChanceTextBOX[r]->position = {0, 12};
   }
 
-  stoneDetailWindow = &AddWindow("stoneDetailWindow", HomeText::StoneObtained, {460, 460});
-  stoneDetailBody_ = &stoneDetailWindow->Body().Add<Node>("StoneDetail");
-  stoneDetailBody_->size = {420, 340};
-  Place(*stoneDetailBody_, {0.5f, 0}, {0.5f, 0}, {0, 0});
+  stoneDetailWindow = &AddWindow("stoneDetailWindow", HomeText::StoneObtained, {480, 360});
+  stoneDetail_ = &stoneDetailWindow->Body().Add<widgets::StoneDetail>(engine_, "stoneDetail", Vec2{440, 240});
+  Place(*stoneDetail_, {0.5f, 0}, {0.5f, 0}, {0, 0});
+  stoneDetail_->onLock = [this] {
+    ButtonUpSE();
+    gm_.StoneToggleLock_ByImage([](const Sprite&) {});
+    stoneDetail_->SetLocked(gm_.IsStoneLocked(gm_.selectedStoneId));
+    Button_Lock_Home();
+  };
 }
 
 void HomeManager::BuildMenuWindows() {

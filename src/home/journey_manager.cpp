@@ -49,6 +49,10 @@ JourneyManager::JourneyManager(Engine& engine, HomeManager& home)
   title.size = {400, 44};
   title.anchor = {0.5f, 0};
   title.position = {0, 150};
+  auto& help =
+      Add<HelpButtonObj>(engine, *home.helpM, HelpManager::Medium, home.gm(), HelpTopic::EventStages);
+  help.anchor = {0.5f, 0};
+  help.position = {230, 150};
   scroll_ = &Add<ScrollView>("JourneyScroll");
   scroll_->size = {520, 640};
   scroll_->anchor = {0.5f, 0};

@@ -20,13 +20,14 @@ Node& AddStoneBadge(Engine& engine, Node& parent, int rarity, float size) {
   return badge;
 }
 
-Node& AddStoneTile(Engine& engine, Node& parent, const GM& gm, int stoneId, float size) {
+widgets::StoneTile& AddStoneTile(Engine& engine, Node& parent, const GM& gm, int stoneId, float size) {
   auto& tile = parent.Add<widgets::StoneTile>(engine, "StoneTile", Vec2{size, size});
   widgets::StoneTileLook look;
   look.part = std::clamp(stone_id::PartOf(stoneId), 0, 5);
   look.rarity = std::clamp(stone_id::RarityOf(stoneId), 0, 6);
-  look.showLock = gm.IsStoneLocked(stoneId);
-  look.locked = look.showLock;
+  // Only a locked stone is marked; the mark follows a later change of the lock.
+  look.showLock = true;
+  look.locked = gm.IsStoneLocked(stoneId);
   look.showPart = true;
   tile.Show(look);
   // The tile only shows the stone; a tap goes to the control it stands on.

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/node.h"
+#include "widgets/stone_tile.h"
 
 namespace cardfort {
 
@@ -13,7 +14,7 @@ class GM;
 engine::Node& AddStoneBadge(engine::Engine& engine, engine::Node& parent, int rarity, float size);
 
 // A stone with its rarity, its part and its lock, for the result windows; taps pass through it.
-engine::Node& AddStoneTile(engine::Engine& engine, engine::Node& parent, const GM& gm, int stoneId,
-                           float size);
+widgets::StoneTile& AddStoneTile(engine::Engine& engine, engine::Node& parent, const GM& gm, int stoneId,
+                                 float size);
 
 }  // namespace cardfort

@@ -54,7 +54,10 @@ const std::string& EventManager::ReturnTextArea(const LanguageTextArea& text) co
 }
 
 void EventManager::SetBattleStage(int stage) {
-  if (gm_ != nullptr) gm_->battleStage = stage;
+  if (gm_ == nullptr) return;
+  // The battle a cutscene leads into is a normal stage, whatever kind of stage was played last.
+  gm_->battleMode = 0;
+  gm_->battleStage = stage;
 }
 
 engine::Step EventManager::EventStart() {
@@ -63,7 +66,8 @@ engine::Step EventManager::EventStart() {
     language = gm_->language;
     op_Voice = gm_->op_Voice;
     // A chapter already finished is watched again from the home menu: it must leave the player's
-    // progress and next battle as they were.
+    // progress and next battle as they were. The prologue watched again still leads into the
+    // tutorial battle, which lends its own record and gives the player's back on every way out.
     replay_ = nowChapter <= gm_->SD.finishChapter;
     battleStageBefore_ = gm_->battleStage;
   } else {
@@ -97,7 +101,6 @@ engine::Step EventManager::EventStart() {
 }
 
 std::string EventManager::NextScene() const {
-  if (replay_) return kHomeScene;
   const EventDetail* record = Record();
   return record != nullptr && record->toBattleScene ? kBattleScene : kHomeScene;
 }
@@ -120,7 +123,8 @@ void EventManager::EventFinish() {
     return;
   }
   gm_->ChapterFinish();
-  if (replay_) {
+  const std::string next = NextScene();
+  if (replay_ && next != kBattleScene) {
     gm_->nowChapter = gm_->SD.finishChapter + 1;
     gm_->battleStage = battleStageBefore_;
   }
@@ -129,7 +133,7 @@ void EventManager::EventFinish() {
     sound_->StopSingle(4);
     sound_->BGMVolumeCheck();
   }
-  Run(LeaveTo(NextScene()));
+  Run(LeaveTo(next));
 }
 
 engine::Step EventManager::LeaveTo(std::string scene) {

@@ -98,7 +98,7 @@ class EventManager : public engine::Node {
   engine::Step AutoComment(int times);
   engine::Step AutoCommentToFinish();
 
-  // The game manager's next battle, which the prologue sets for the tutorial battle.
+  // The game manager's next battle, a normal stage, which the prologue sets for the tutorial battle.
   void SetBattleStage(int stage);
 
   // The game manager, or null when the scene runs alone.

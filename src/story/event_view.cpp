@@ -65,7 +65,8 @@ class ScreenTap : public engine::Button {
 EventView::EventView(engine::Engine& engine, const EventSceneData& data, const LanguageManager& texts)
     : Node("EventView"), engine_(engine) {
   engine::Assets& assets = engine.GetAssets();
-  backdrop_ = &Add<engine::Fill>(engine::Color::Hex(0x000000), "Backdrop");
+  // Night, not black: a scene whose background is taken away still stands in the game's own dusk.
+  backdrop_ = &Add<engine::Fill>(engine::Color::Hex(0x241a3a), "Backdrop");
   backdrop_->order = Layer::Backdrop;
 
   auto& backgrounds = Add<engine::Node>("Backgrounds");
@@ -95,7 +96,8 @@ EventView::EventView(engine::Engine& engine, const EventSceneData& data, const L
 
   centralTextObj = &Add<engine::Node>("centralTextObj");
   centralTextObj->order = Layer::Narration;
-  centralTextObj->anchor = {0.5f, 0.45f};
+  // Above the figures, who stand around the middle of the screen.
+  centralTextObj->anchor = {0.5f, 0.3f};
   engine::TextStyle narration = TextOf(kNarrationSize);
   narration.outlineWidth = 3;
   narration.lineSpacing = 1.4f;

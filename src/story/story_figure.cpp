@@ -66,24 +66,11 @@ StoryFigure::StoryFigure(engine::Engine& engine, std::string name, const Charact
   SetActive(false);
 }
 
-// A bust is cut off below the chest; its lowest part fades out in steps, so that a bust standing
-// high on the stage does not end in a hard edge. The steps are copies of the bust cut ever shorter and
-// laid over each other: no two of them meet edge to edge, so no seam can show between them.
+// A bust is cut off below the chest; its picture fades out towards that edge by itself, so that a bust
+// standing high on the stage does not end in a hard line.
 void StoryFigure::AddBust(std::shared_ptr<engine::Texture> picture) {
-  const float pixelWidth = static_cast<float>(picture->PixelWidth());
-  const float pixelHeight = static_cast<float>(picture->PixelHeight());
-  float covered = 0;  // the alpha that the copies so far give the rows they all cover
-  for (int step = 0; step <= kFadeSteps; ++step) {
-    float part = 1 - step * kFadeStepPart;  // of the bust's height, from its top
-    float wanted = (step + 1.0f) / (kFadeSteps + 1.0f);
-    auto& copy = body_->Add<engine::Image>(picture, step == kFadeSteps ? "Sprite" : "Fade");
-    copy.source = engine::Rect{0, 0, pixelWidth, pixelHeight * part};
-    copy.size = {kBustSize, kBustSize * part};
-    copy.position = {0, -kBustSize * (1 - part) / 2};
-    copy.tint.a = step == kFadeSteps ? 1 : 1 - (1 - wanted) / (1 - covered);
-    covered = wanted;
-    if (step == kFadeSteps) sprite = &copy;
-  }
+  sprite = &body_->Add<engine::Image>(std::move(picture), "Sprite");
+  sprite->size = {kBustSize, kBustSize};
 }
 
 void StoryFigure::AddStates() {

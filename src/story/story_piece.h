@@ -67,9 +67,6 @@ class StoryFigure : public StoryPiece {
   void AddBust(std::shared_ptr<engine::Texture> picture);
   void AddStates();
 
-  static constexpr int kFadeSteps = 6;
-  static constexpr float kFadeStepPart = 0.04f;  // of the bust's height
-
   engine::Animator* anim_;
   engine::Node* body_;
   engine::Image* halo_;

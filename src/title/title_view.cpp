@@ -1,5 +1,6 @@
 #include "title/title_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets.h"
@@ -80,11 +81,13 @@ TitleView::TitleView(engine::Engine& engine, engine::Node& root, TitleManager& t
     logo.SetActive(false);
     titleLogoBOX.push_back(&logo);
   }
-  auto ribbon = widgets::PanelPicture(engine.GetRenderer(), palette::kRed, 12, 4);
-  auto& mirel = root.Add<engine::Panel>(ribbon.texture, ribbon.insets, "mirelObj");
+  auto& mirel = root.Add<engine::Node>("mirelObj");
   mirel.anchor = {0.5f, 0.28f};
   mirel.size = {380, 50};
-  auto& subtitle = mirel.Add<engine::Label>("", TextOf(24), "Subtitle");
+  auto ribbon = widgets::PanelPicture(engine.GetRenderer(), palette::kRed, 12, 4);
+  ribbon_ = &mirel.Add<engine::Panel>(ribbon.texture, ribbon.insets, "Ribbon");
+  ribbon_->size = mirel.size;
+  auto& subtitle = ribbon_->Add<engine::Label>("", TextOf(24), "Subtitle");
   subtitle.size = {350, 40};
   subtitle.position = {0, -2};
   titleTextBOX.push_back({&subtitle, TitleLine::Subtitle});
@@ -431,6 +434,15 @@ void TitleView::Layout() {
   const float cover = std::max(canvas.x / 540.0f, canvas.y / 960.0f);
   background_->size = {540 * cover, 960 * cover};
   shade_->size = canvas;
+  // The subtitle's ribbon stands just where the shorter windows have their top edge: a strip of it
+  // would show above their header, so it steps aside while a window is open.
+  ribbon_->SetActive(!WindowOpen());
+}
+
+bool TitleView::WindowOpen() const {
+  const auto open = [](const widgets::Window* w) { return w != nullptr && w->IsOpen(); };
+  return open(rollbackWindow) || open(initializationErrorWindow) ||
+         std::any_of(firstWindowBOX.begin(), firstWindowBOX.end(), open);
 }
 
 }  // namespace cardfort

@@ -91,6 +91,8 @@ class TitleView {
   widgets::Window& ErrorWindow();
   void ShowWindow(engine::Node* window, bool show);
   void Layout();
+  // Whether one of the title's windows stands open.
+  bool WindowOpen() const;
 
  private:
   widgets::Window& MakeNotice(const std::string& name, engine::Label*& text, widgets::GameButton*& button,
@@ -103,6 +105,7 @@ class TitleView {
   TitleManager& title_;
   engine::Node* background_ = nullptr;
   engine::Node* shade_ = nullptr;
+  engine::Node* ribbon_ = nullptr;  // the subtitle's, inside mirelObj
   std::vector<std::pair<widgets::GameButton*, int>> labelledButtons_;
   std::vector<std::pair<widgets::Window*, int>> windowTitles_;
 };

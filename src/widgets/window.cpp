@@ -2,13 +2,14 @@
 
 #include "engine/tween.h"
 #include "widgets/palette.h"
+#include "widgets/screen_dim.h"
 
 namespace cardfort::widgets {
 
 Window::Window(engine::Engine& engine, std::string name, std::string title, engine::Vec2 size, bool closable)
     : Node(std::move(name)), engine_(engine) {
   order = 100;
-  blocker_ = &Add<engine::Blocker>();
+  blocker_ = &Add<ScreenDim>();
   blocker_->onTap = [this] {
     if (closeOnOutsideTap) Close();
   };
@@ -57,10 +58,7 @@ void Window::Close() {
 }
 
 void Window::Update(float) {
-  Node* root = this;
-  while (root->Parent() != nullptr) root = root->Parent();
-  size = engine_.CanvasSize();
-  blocker_->size = size;
+  size = engine_.CanvasSize();  // the dim fits itself
 }
 
 Gauge::Gauge(engine::Engine& engine, std::string name, engine::Vec2 size, engine::Color fill)

@@ -52,6 +52,18 @@ TEST_F(SaveFile, ARecordComesBackWithEveryListMapAndArrayInOrder) {
   EXPECT_FALSE(gm->save_Load_Rollback);
 }
 
+// The screens shown before any battle, such as the card page's monster marks, rely on the count.
+TEST_F(SaveFile, ALoadedRecordSetsTheMonsterKindsThePlayerMayField) {
+  NewGame();
+  gm->SD.playerLevelSD = 4;
+  gm->DataSave();
+  Make();
+  gm->db.MD.resize(12);
+  gm->TitleInitFinish(InitStep::VersionChecked);
+  ASSERT_TRUE(gm->DataLoad());
+  EXPECT_EQ(gm->usableMonsterSuu, 4);
+}
+
 TEST_F(SaveFile, SavesAreRefusedUntilTheVersionCheckAndRunOneAtATime) {
   gm->InitSaveDataIfNeeded();
   gm->DataSave();

@@ -104,6 +104,23 @@ TEST(RoundedPanels, AnyRadiusAndSizeMakeAPicture) {
   }
 }
 
+// A panel's picture is made once for each renderer and goes with it: one kept past its renderer would
+// be a dead texture, handed to the next renderer that happens to stand at the same address and freed
+// again when the program ends.
+TEST(RoundedPanels, ArePicturesOfTheirOwnRendererAndGoWithIt) {
+  RoundedLook look;
+  look.fill = Color::Hex(0x3a2a5c);
+  std::weak_ptr<Texture> first;
+  for (int run = 0; run < 3; ++run) {
+    auto display = Display::OpenHeadless(64, 64);
+    RoundedPicture picture = MakeRounded(display->GetRenderer(), look);
+    EXPECT_EQ(MakeRounded(display->GetRenderer(), look).texture, picture.texture) << "made once";
+    if (run == 0) first = picture.texture;
+    picture = {};
+  }
+  EXPECT_TRUE(first.expired()) << "the picture outlived its renderer";
+}
+
 // The middle of a panel over a white ground, drawn at its picture's own size.
 Uint8 MiddleRed(HeadlessEngine& headless, const RoundedLook& look) {
   Renderer& renderer = headless.display->GetRenderer();

@@ -114,6 +114,15 @@ class HomeSceneTest : public ::testing::Test {
     engine->Release(at);
     Frames(framesAfter);
   }
+  // Whether a label on the screen now reads the text.
+  bool Shows(const std::string& text) {
+    engine->DrawFrame();
+    for (engine::Node* node : engine->DrawOrder()) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      if (label != nullptr && label->ActiveInHierarchy() && label->Text() == text) return true;
+    }
+    return false;
+  }
   // The texts on the screen now that do not fit their boxes.
   std::vector<std::string> ClippedTexts() {
     engine->DrawFrame();

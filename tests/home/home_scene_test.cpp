@@ -1,7 +1,10 @@
 #include "home/home_scene_fixture.h"
 
+#include "core/help_window.h"
 #include "home/counters.h"
+#include "home/home_manager.h"
 #include "home/home_text.h"
+#include "widgets/stone_tile.h"
 
 namespace cardfort::testing {
 namespace {
@@ -117,6 +120,31 @@ TEST_F(HomeFlows, RefusesTheSweepBeforeAnyClearAndTheInformationOnTheCard) {
   EXPECT_EQ(Reachable("Close"), nullptr) << "no information window opened";
 }
 
+// A lock set in a swept stone's detail marks that stone's tile in the sweep's result at once.
+TEST_F(HomeFlows, ALockSetInASweptStonesDetailMarksItsTile) {
+  Veteran(12);
+  gm->db.stageData[12].stageBoss.resize(5);
+  gm->SD.playerEnergy = 100;
+  Arrive(240);
+  Tap("Button_SweepButton", 10);
+  const int id = HomeManager::ins->stoneDetailIdBOX[0];
+  ASSERT_NE(id, kNoStone) << "the sweep gave a stone";
+  ASSERT_FALSE(gm->IsStoneLocked(id));
+  auto* tile =
+      dynamic_cast<widgets::StoneTile*>(Reachable("StoneDetailOpenButton:0")->Children().front().get());
+  ASSERT_NE(tile, nullptr);
+  EXPECT_FALSE(tile->Look().locked);
+
+  Tap("StoneDetailOpenButton:0", 6);
+  EXPECT_EQ(gm->selectedStoneId, id);
+  Tap("Button_StoneLockToggle", 4);
+  EXPECT_TRUE(gm->IsStoneLocked(id));
+  EXPECT_TRUE(tile->Look().locked);
+  Tap("Button_StoneLockToggle", 4);
+  EXPECT_FALSE(gm->IsStoneLocked(id));
+  EXPECT_FALSE(tile->Look().locked);
+}
+
 TEST_F(HomeFlows, OpensTheWindowsOfTheHomeTab) {
   Veteran(12);
   gm->SD.playerEnergy = 100;
@@ -140,6 +168,35 @@ TEST_F(HomeFlows, OpensTheWindowsOfTheHomeTab) {
   Tap("Home_HomeCanvasChange:4", 10);
   Shot("events");
   EXPECT_NE(Reachable("JourneyBattleStart_0_Easy:0"), nullptr);
+}
+
+// Each "?" of the home opens its explanation in the player's language, whole, and closes again.
+TEST_F(HomeFlows, TheHelpButtonsExplainTheStagesAndTheEventsInEitherLanguage) {
+  Veteran(12);
+  struct Case {
+    const char* tab;
+    int topic;
+    const char* afterwards;
+  };
+  const Case kCases[] = {{"Home_HomeCanvasChange:2", HelpTopic::StageSelect, "Button_BattleStart"},
+                         {"Home_HomeCanvasChange:4", HelpTopic::EventStages, "JourneyBattleStart_0_Easy:0"}};
+  for (int language : {0, 1}) {
+    gm->language = language;
+    Arrive(240);
+    for (const auto& [tab, topic, afterwards] : kCases) {
+      SCOPED_TRACE(::testing::Message() << "language " << language << " topic " << topic);
+      Tap(tab, 10);
+      Tap("HelpButton:" + std::to_string(topic), 10);
+      const LanguageTextArea help = HelpTextOf(*gm, topic);
+      const std::string& expected = language == 0 ? help.JAP : help.ENG;
+      ASSERT_FALSE(expected.empty());
+      EXPECT_TRUE(Shows(expected));
+      EXPECT_TRUE(ClippedTexts().empty());
+      Tap("Close", 6);
+      EXPECT_FALSE(Shows(expected));
+      EXPECT_NE(Reachable(afterwards), nullptr) << "the screen behind can be used again";
+    }
+  }
 }
 
 }  // namespace

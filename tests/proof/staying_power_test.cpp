@@ -30,24 +30,6 @@ std::size_t ResidentBytes() {
   return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-bool Reachable(playtest::Driver& driver, const std::string& name) {
-  return driver.Execute("until " + name + " 0").value("ok", false);
-}
-
-// From wherever the home's arrival stands to its battle button, closing what it opened on the way.
-void ReachHomeButton(playtest::Driver& driver) {
-  const char* const kOnward[] = {"Close", "OK", "skipChapterOpen", "skipChapterButton"};
-  for (int i = 0; i < 300; ++i) {
-    if (Reachable(driver, "Button_BattleStart")) return;
-    bool tapped = false;
-    for (const char* name : kOnward)
-      if (!tapped && Reachable(driver, name))
-        tapped = driver.Execute(std::string("tap ") + name).value("ok", false);
-    if (!tapped) driver.Execute("wait 10");
-  }
-  FAIL() << "the home's battle button never came";
-}
-
 // One round as a player plays it: into a battle from the home, out through the battle's menu, home again.
 // Frames run without drawing but for one drawn frame on each screen, which makes every picture and text
 // that the screen shows.

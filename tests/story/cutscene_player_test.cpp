@@ -204,7 +204,7 @@ TEST_F(CutscenePlayer, AReplayedChapterLeavesProgressAndTheNextBattleAsTheyWere)
   for (bool skip : {true, false}) {
     SCOPED_TRACE(skip ? "skipped" : "watched to the end");
     gm().SD.finishChapter = finished;
-    EventManager& m = Load(kPrologueChapter, /*voice=*/false);
+    EventManager& m = Load(kTestChapter, /*voice=*/false);
     gm().battleStage = stage;  // the home left in that frame has set up its own
     if (skip) {
       Frames(30);
@@ -213,7 +213,6 @@ TEST_F(CutscenePlayer, AReplayedChapterLeavesProgressAndTheNextBattleAsTheyWere)
     ASSERT_NE(FramesUntil(
                   *this, [&] { return m.Finished(); }, 20000),
               -1);
-    EXPECT_EQ(m.NextScene(), "HomeScene") << "back where it was watched from, not into the tutorial battle";
     EXPECT_EQ(gm().SD.finishChapter, finished);
     EXPECT_EQ(gm().nowChapter, finished + 1);
     EXPECT_EQ(gm().battleStage, stage);
@@ -221,6 +220,25 @@ TEST_F(CutscenePlayer, AReplayedChapterLeavesProgressAndTheNextBattleAsTheyWere)
                   *this, [&] { return SceneName() == "HomeScene"; }, 30),
               -1);
   }
+}
+
+// Watched again, the prologue still leads into the tutorial battle, a normal stage whatever was played
+// last; the battle gives the player's record and chapter back on its way out.
+TEST_F(CutscenePlayer, AReplayedPrologueLeadsIntoTheTutorialBattleAndMovesNoChapter) {
+  const int finished = 20;
+  gm().SD.finishChapter = finished;
+  gm().battleMode = 1;
+  gm().battleStage = 7;
+  EventManager& m = Load(kPrologueChapter, /*voice=*/false);
+  Frames(30);
+  m.skipChapterButton();
+  ASSERT_NE(FramesUntil(
+                *this, [&] { return SceneName() == "BattleScene"; }, 30),
+            -1);
+  EXPECT_EQ(gm().SD.finishChapter, finished);
+  EXPECT_EQ(gm().nowChapter, 2) << "the tutorial battle's chapter";
+  EXPECT_EQ(gm().battleMode, 0);
+  EXPECT_EQ(gm().battleStage, 0);
 }
 
 TEST_F(CutscenePlayer, AChapterWithoutARecordPlaysThePrologue) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 
 #include "core/gm.h"
@@ -49,6 +50,14 @@ class TitleTest : public ::testing::Test {
     }
     ADD_FAILURE() << "not shown: " << text << " in " << look["texts"].dump();
     return false;
+  }
+  // The rectangle of the first visible text that holds `text`: x, y, width, height.
+  std::array<float, 4> TextRect(const std::string& text) {
+    const json look = Do("look");
+    for (const auto& t : look["texts"])
+      if (t["text"].get<std::string>().find(text) != std::string::npos) return t["rect"];
+    ADD_FAILURE() << "not shown: " << text;
+    return {};
   }
   json Record() { return Do("record")["record"]; }
   // Runs frames until the scene is loaded, looking only at the scene's name.
@@ -191,8 +200,17 @@ TEST_F(TitleTest, AnOlderAppStopsInTheUpdateWindow) {
   FirstRun("Mirel");
   Do("until Button_VersionCheckToStore 600");
   EXPECT_TRUE(Shows("A new version of the game is out."));
+  // The subtitle's ribbon would show as a strip above the window's header.
+  engine::Node* ribbon = driver->game().Engine().Scenes().Current()->Find("mirelObj")->Find("Ribbon");
+  EXPECT_FALSE(ribbon->ActiveInHierarchy());
   Do("tap Button_VersionCheckToStore");
-  EXPECT_TRUE(Shows("This page is not available yet."));  // the store's address is not set
+  Do("wait 10");
+  // The store's address is not set: the toast says so, clear of the window's own text.
+  const auto toast = TextRect("This page is not available yet.");
+  for (const char* text : {"A new version of the game is out.", "Please update"}) {
+    const auto line = TextRect(text);
+    EXPECT_TRUE(toast[1] >= line[1] + line[3] || toast[1] + toast[3] <= line[1]) << text;
+  }
   Do("wait 90");
   EXPECT_EQ(Do("look")["scene"], "TitleScene");
 }

@@ -206,7 +206,8 @@ void BattleManager::RewardCheck(int clear) {
           true,
           {fmt::format("stone/{}", kPartPictures[stone_id::PartOf(id) % Part::Count])},
           isNew ? "NEW" : fmt::format("{}", gm_.PreviewStoneCountAfterAdd(&gameGetStoneList, k)),
-          false};
+          false,
+          gm_.IsStoneLocked(id)};
       stoneRows_[k] = rows[RowStone0 + k];
     }
   }
@@ -226,6 +227,7 @@ void BattleManager::RewardCheck(int clear) {
                            (left < 1 ? std::string("<color=red>0</color>") : fmt::format("{}", left)) +
                            fmt::format("/{}", max);
       result_.reborn = true;
+      result_.rebornsLeft = std::max(0, left);
       break;
     }
     case 0: {
@@ -394,7 +396,16 @@ void BattleManager::StoneDetailOpenButton(int num) {
 }
 
 void BattleManager::Button_Lock_Battle() {
-  if (screen_ != nullptr && gm_.selectedStoneId != 9999) screen_->ShowStoneDetail(gm_.selectedStoneId);
+  // Every row of a stone of that kind shows the lock as it now stands.
+  for (int k = 0; k < kMaxStones && k < static_cast<int>(gameGetStoneList.size()); ++k) {
+    const bool locked = gm_.IsStoneLocked(gameGetStoneList[k]);
+    stoneRows_[k].locked = locked;
+    if (RowStone0 + k < static_cast<int>(result_.rewards.size()))
+      result_.rewards[RowStone0 + k].locked = locked;
+  }
+  if (screen_ == nullptr) return;
+  if (gameClearBool || gameOverBool) screen_->ShowResult(true, result_);
+  if (gm_.selectedStoneId != 9999) screen_->ShowStoneDetail(gm_.selectedStoneId);
 }
 
 }  // namespace cardfort

@@ -99,6 +99,8 @@ class BattleManager : public engine::Node {
 
   float BattleSpeed() const { return static_cast<float>(timeMag) * BattleSpeedMultiplier; }
   bool IsTutorialBattle() const { return battleMode == 0 && battleStageBM == 0; }
+  // The tutorial battle has ended (won or skipped) and is on its way home.
+  bool TutorialEnding() const { return tutorialLeaving_; }
 
   // --- Called by the units ---------------------------------------------------------------------
   void BossDeathPendingAdd();
@@ -389,6 +391,9 @@ class BattleManager : public engine::Node {
   // The real record while the tutorial battle borrows it.
   SaveData realRecord_;
   bool recordBorrowed_ = false, realFastChoice_ = false, realAutoSave_ = true, savesAllowedBefore_ = true;
+  // The tutorial battle is played again by a player past it (after the prologue watched again): its
+  // end moves no chapter.
+  bool tutorialReplayed_ = false;
   int commentNumber_ = 0;
   engine::Vec2 commentAt_{-1.5f, -5.5f};
   bool commentMirrored_ = false;

@@ -3,6 +3,7 @@
 #include "battle/flow/battle_view.h"
 #include "battle/flow/battle_view_parts.h"
 #include "core/gm.h"
+#include "core/help_window.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
@@ -41,6 +42,7 @@ BattleMenu::BattleMenu(engine::Engine& engine, BattleView& view)
   retreat_->position = {0, -24};
   skip_->position = retreat_->position;
   for (GameButton* b : {resume_, options_, retreat_, skip_}) b->anchor = {0.5f, 1};
+  help_ = &Add<HelpManager>(engine);
   SetActive(false);
 }
 
@@ -56,12 +58,17 @@ void BattleMenu::Bind(BattleManager& battle) {
   // chapter after the last one would be recorded as done.
   retreat_->onClick = [this] { battle_->Scene_ToHomeScene(); };
   skip_->onClick = [this] { battle_->Menu_SkipButton(); };
+  auto& help = window_->Frame().Add<HelpButtonObj>(engine_, *help_, HelpManager::Medium, battle.gm(),
+                                                   HelpTopic::Battle);
+  help.anchor = {0, 0};
+  help.position = {46, 46};
 }
 
 void BattleMenu::Show(bool shown, bool tutorial, const ResultView& loot) {
   if (!shown) {
     SetActive(false);
     window_->SetActive(false);
+    help_->backReturnObj->SetActive(false);
     return;
   }
   SetActive(true);

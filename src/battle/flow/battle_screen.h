@@ -16,6 +16,7 @@ struct ResultRow {
   Sprite icon;
   std::string amount;
   bool eventColour = false;  // an amount raised by a date event
+  bool locked = false;       // a stone row whose kind is locked
 };
 
 // The result screen's contents; the row indices follow the result layout of the battle.
@@ -27,6 +28,7 @@ struct ResultView {
   bool showStars = false;
   std::string rebornText, doubleText, reBattleText;
   bool reborn = false, doubled = false, reBattle = false;
+  int rebornsLeft = 0;  // with none left the reborn button is shown but only answers "bad"
 };
 
 // What the battle controller shows. The scene's view implements it; a battle without a screen (the

@@ -38,6 +38,7 @@ constexpr Vec2 kFieldUnits{8, 14.22f};  // the field picture's size in world uni
 constexpr float kWallTop = -5.0f;       // where the battlements of the lord's base begin
 constexpr Vec2 kWallUnits{8, 2.96f};
 constexpr float kTopBar = 68;
+constexpr Vec2 kCommentBubble{250, 76};
 constexpr float kNumberLife = 0.8f;  // seconds a floating number rises
 constexpr int kMaxNumbers = 48;
 constexpr float kWarningLife = 2.6f;
@@ -163,8 +164,11 @@ void BattleView::BuildBottomBar() {
   speed_->anchor = {0, 1};
   speed_->position = {66, -38};
   speed_->order = 10;
+  // The step chosen is stored at once, so that the next battle starts at it whatever ends this one.
   speed_->onClick = [this] {
-    if (battle_ != nullptr) battle_->T_TimeScaleChangeButton();
+    if (battle_ == nullptr) return;
+    battle_->T_TimeScaleChangeButton();
+    ButtonManager::Save_Option(battle_->timeMag);
   };
   auto_ = &Add<GameButton>(engine_, "Auto_ChangeButton", "Auto", ButtonKind::Grey, Vec2{110, 54}, 22);
   auto_->anchor = {1, 1};
@@ -185,10 +189,10 @@ void BattleView::BuildBottomBar() {
   comment_->order = 6;
   auto bubble = widgets::PanelPicture(engine_.GetRenderer(), palette::kCream, 14, 3);
   auto& back = comment_->Add<engine::Panel>(bubble.texture, bubble.insets, "Bubble");
-  back.size = {250, 76};
+  back.size = kCommentBubble;
   commentTail_ = &comment_->Add<engine::Image>(assets, "ui/arrow-down", "Tail");
   commentTail_->size = {22, 16};
-  commentTail_->position = {-80, 44};
+  commentTail_->rotation = 180;  // up, at the lord above the bubble
   commentText_ = &comment_->Add<engine::Label>("", widgets::InkTextOf(17), "Text");
   commentText_->size = {230, 64};
   comment_->SetActive(false);
@@ -231,15 +235,29 @@ void BattleView::SetLordDown(bool down) {
   figure->tint = down ? Color{1, 0.6f, 0.6f, blink} : Color{};
 }
 
-void BattleView::ShowComment(bool shown, const std::string& text, Vec2 world, bool mirrored) {
+// The lord speaks from his wall: his bubble hangs below him, on the castle between the speed and auto
+// buttons and clear of his hearts, where it hides no unit of the field, with its tail pointing up at him.
+void BattleView::ShowComment(bool shown, const std::string& text, Vec2 world, bool /*mirrored*/) {
   if (shown) {
     commentText_->SetText(text);
-    comment_->position = ToView(world) + Vec2{mirrored ? -70.0f : 70.0f, -96};
-    commentTail_->position.x = mirrored ? 80.0f : -80.0f;
-    commentTail_->flipX = mirrored;
-    if (!comment_->ActiveSelf()) commentPop_ = 0;
+    const bool lordStands = battle_ != nullptr && battle_->playerScript != nullptr;
+    const Vec2 lord = ToView(lordStands ? battle_->playerScript->Position() : world);
+    const float leftmost = -size.x / 2 + speed_->position.x + speed_->size.x / 2 + 6 + kCommentBubble.x / 2;
+    const float lowest = size.y / 2 - 6 - kCommentBubble.y / 2;
+    comment_->position = {std::max(lord.x - 90, leftmost), std::min(lord.y + 86, lowest)};
+    commentTail_->position = {std::clamp(lord.x - comment_->position.x, -100.0f, 100.0f),
+                              -kCommentBubble.y / 2 - 6};
   }
-  comment_->SetActive(shown);
+  commentShown_ = shown;
+  PlaceComment();
+}
+
+// The bubble stands by the lord, where the card board keeps its re-draw button: while the board is up
+// the bubble waits, and pops in again when the board has gone.
+void BattleView::PlaceComment() {
+  const bool visible = commentShown_ && !board_->ActiveSelf();
+  if (visible && !comment_->ActiveSelf()) commentPop_ = 0;
+  comment_->SetActive(visible);
 }
 
 void BattleView::ShowCommentRepeat(bool shown) { commentRepeat_->SetActive(shown); }
@@ -365,6 +383,7 @@ void BattleView::UpdateMarkers(float realDt) {
     commentRepeat_->position = lord + Vec2{-64, -22};
     SetLordDown(battle_->playerScript->downState);
   }
+  PlaceComment();
   if (comment_->ActiveSelf() && commentPop_ < 1) {
     commentPop_ = std::min(1.0f, commentPop_ + realDt * 5);
     const float s = 0.6f + 0.4f * engine::Eased(engine::Ease::OutBack, commentPop_);
@@ -571,7 +590,8 @@ void BattleView::EndWarning() {
   warningAge_ = -1;
 }
 void BattleView::ShowStoneDetail(int stoneId) { result_->ShowStone(stoneId); }
-void BattleView::ShakeCamera() { camera_.StartShake(0.3f, 0.12f, 30); }
+// A second of shaking that starts 0.2 field units wide and dies away; the camera moves in canvas pixels.
+void BattleView::ShakeCamera() { camera_.StartShake(1, 100, 0.2f * PixelsPerUnit()); }
 
 // --- Wiring and frames ---------------------------------------------------------------------------------
 

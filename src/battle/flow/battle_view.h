@@ -113,6 +113,7 @@ class BattleView : public engine::Node, public BattleScreen {
   void BuildMarkers();
   void BuildPopUp();
   void UpdateMarkers(float realDt);
+  void PlaceComment();
   void UpdateNumbers(float realDt);
   void EndWarning();
   void UpdateRangeButtons();
@@ -141,6 +142,7 @@ class BattleView : public engine::Node, public BattleScreen {
   engine::Label* commentText_ = nullptr;
   engine::Image* commentTail_ = nullptr;
   float commentPop_ = 1;
+  bool commentShown_ = false;  // the lord is speaking; the bubble waits while the card board stands
   // Markers that follow the world.
   engine::Image* aura_ = nullptr;
   engine::Image* range_ = nullptr;

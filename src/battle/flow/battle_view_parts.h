@@ -19,12 +19,14 @@ class Button;
 
 namespace cardfort::widgets {
 class GameButton;
+class StoneDetail;
 class Window;
 }  // namespace cardfort::widgets
 
 namespace cardfort {
 
 class BattleManager;
+class HelpManager;
 class BattleView;
 
 // One card of the board: a frame by rank, the monster in its portrait window, the title and the text.
@@ -101,6 +103,7 @@ class BattleMenu : public engine::Node {
   widgets::GameButton* options_;
   widgets::GameButton* retreat_;
   widgets::GameButton* skip_;
+  HelpManager* help_;
 };
 
 // A grid of reward rows: an icon and its amount, each row a tile.
@@ -125,6 +128,7 @@ class ResultPanel : public engine::Node {
   BattleManager* battle_ = nullptr;
   engine::Node* dim_;
   engine::Node* frame_;
+  engine::Node* back_;
   engine::Node* ribbon_;
   engine::Label* title_;
   std::array<engine::Image*, 3> stars_{};
@@ -137,11 +141,11 @@ class ResultPanel : public engine::Node {
   widgets::GameButton* reBattle_;
   widgets::GameButton* home_;
   widgets::Window* stoneWindow_;
-  engine::Label* stoneText_;
-  engine::Image* stonePicture_;
+  widgets::StoneDetail* stoneDetail_;
   int starsShown_ = 0;
   int starsEarned_ = 0;
   float age_ = 0;
+  bool rebornSpent_ = false;
 };
 
 }  // namespace cardfort

@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "widgets/game_button.h"
 #include "widgets/palette.h"
+#include "widgets/screen_dim.h"
 
 namespace cardfort {
 
@@ -79,8 +80,7 @@ CardBoard::CardBoard(engine::Engine& engine, BattleView& view)
     : Node("CardBoard"), engine_(engine), view_(view) {
   order = 40;
   engine::Assets& assets = engine.GetAssets();
-  auto& dim = Add<engine::Blocker>(Color::Hex(0x120c20, 0.62f), "Dim");
-  dim.size = {2000, 2000};
+  Add<widgets::ScreenDim>(Color::Hex(0x120c20, 0.62f), "Dim");
 
   ribbon_ = &Add<engine::Panel>(assets, "ui/ribbon", engine::Insets{200, 0, 200, 0}, "Ribbon");
   ribbon_->size = {440, 96};

@@ -18,6 +18,9 @@ constexpr double kPresentation = 10.5;
 
 // The tutorial battle's team: levels and rows that it lends the record for its length.
 constexpr int kTutorialMonsters[] = {0, 6, 3};
+// The last chapter of the tutorial battle: its end finishes it, and a player who has finished it is
+// playing the battle again.
+constexpr int kTutorialBattleLastChapter = 5;
 
 }  // namespace
 
@@ -143,6 +146,7 @@ void BattleManager::EventStart() {
   realRecord_ = gm_.SD;
   realFastChoice_ = gm_.op_autoChoiceFast;
   realAutoSave_ = gm_.AutoSaveOnPauseQuit;
+  tutorialReplayed_ = gm_.SD.finishChapter >= kTutorialBattleLastChapter;
   recordBorrowed_ = true;
   savesAllowedBefore_ = gm_.SDLoadFin;
   gm_.SDLoadFin = false;
@@ -184,6 +188,9 @@ void BattleManager::RestoreTutorialRecord() {
   gm_.op_autoChoiceFast = realFastChoice_;
   gm_.SDLoadFin = savesAllowedBefore_;
   gm_.AutoSaveOnPauseQuit = realAutoSave_;
+  // The pop-ups moved the chapter on; a player past the tutorial goes on from where the story stands,
+  // so that no later battle takes itself for a tutorial one.
+  if (tutorialReplayed_) gm_.nowChapter = gm_.SD.finishChapter + 1;
   MonsterLevelInsert(gm_);
 }
 
@@ -195,10 +202,12 @@ engine::Step BattleManager::EventBattleLast(int mode) {
   RestoreTutorialRecord();
   if (mode == 0) co_await engine::RealSeconds(7);
   while (gm_.save_ing || gm_.save_Load_ing) co_await engine::NextFrame();
-  gm_.op_autoChoiceFast = false;
-  if (gm_.nowChapter <= 4) gm_.nowChapter = 5;
-  gm_.ChapterFinish();
-  if (gm_.SD.finishChapter == 5) gm_.SaveDataInitSet();
+  // The fast card choice is already the player's own again.
+  if (!tutorialReplayed_) {
+    if (gm_.nowChapter < kTutorialBattleLastChapter) gm_.nowChapter = kTutorialBattleLastChapter;
+    gm_.ChapterFinish();
+    if (gm_.SD.finishChapter == kTutorialBattleLastChapter) gm_.SaveDataInitSet();
+  }
   gm_.AutoSaveOnPauseQuit = true;
   gm_.op_first = true;
   co_await engine::NextFrame();

@@ -16,6 +16,9 @@
 #include "engine/ui/label.h"
 #include "widgets/game_button.h"
 #include "widgets/palette.h"
+#include "widgets/screen_dim.h"
+#include "widgets/stone_detail.h"
+#include "widgets/stone_tile.h"
 #include "widgets/window.h"
 
 namespace cardfort {
@@ -29,7 +32,10 @@ namespace palette = widgets::palette;
 
 namespace {
 
-constexpr Vec2 kFrame{500, 800};
+constexpr Vec2 kFrame{500, 800};  // the widest and tallest the result grows
+// Below the content: the ways on along the frame's bottom edge, in two rows or in one.
+constexpr float kTwoRowsOfButtons = 156, kOneRowOfButtons = 76;
+constexpr float kLowestFrame = 420;
 constexpr float kStarPause = 0.35f;  // between the stars' pops
 constexpr int kStoneRows = 3;
 
@@ -65,6 +71,12 @@ void FillRewardGrid(engine::Engine& engine, engine::Node& grid, const std::vecto
       icon.anchor = {0, 0.5f};
       icon.position = {6 + (cell.y - 18) / 2, 0};
     }
+    if (row.locked) {
+      auto& padlock = tile->Add<widgets::Padlock>(engine, 20);
+      padlock.SetLocked(true);
+      padlock.anchor = {0, 0};
+      padlock.position = {14, 15};
+    }
     const Color colour = row.eventColour ? palette::kGold : palette::kCream;
     auto& amount = tile->Add<engine::Label>(row.amount, TextOf(18, colour, engine::Align::End), "Amount");
     amount.anchor = {1, 0.5f};
@@ -83,14 +95,12 @@ ResultPanel::ResultPanel(engine::Engine& engine, BattleView& view)
     : Node("Result"), engine_(engine), view_(view) {
   order = 70;
   engine::Assets& assets = engine.GetAssets();
-  auto& dim = Add<engine::Blocker>(Color::Hex(0x120c20, 0.7f), "Dim");
-  dim.size = {2000, 2000};
-  dim_ = &dim;
+  dim_ = &Add<widgets::ScreenDim>(Color::Hex(0x120c20, 0.7f), "Dim");
   frame_ = &Add<engine::Node>("Frame");
   frame_->size = kFrame;
   auto look = widgets::PanelPicture(engine.GetRenderer(), palette::kPanel, 22, 6);
-  auto& back = frame_->Add<engine::Panel>(look.texture, look.insets, "Back");
-  back.size = kFrame;
+  back_ = &frame_->Add<engine::Panel>(look.texture, look.insets, "Back");
+  back_->size = kFrame;
 
   ribbon_ = &frame_->Add<engine::Panel>(assets, "ui/ribbon", engine::Insets{200, 0, 200, 0}, "Ribbon");
   // The ribbon hangs inside the frame's top edge, above the stars.
@@ -136,18 +146,12 @@ ResultPanel::ResultPanel(engine::Engine& engine, BattleView& view)
   home_ = &frame_->Add<GameButton>(engine, "Scene_ToHomeScene", "", ButtonKind::Violet, Vec2{210, 58}, 20);
   for (GameButton* b : {reborn_, double_, reBattle_, home_}) b->anchor = {0.5f, 1};
 
-  stoneWindow_ = &Add<widgets::Window>(engine, "StoneDetail", "", Vec2{420, 360});
+  stoneWindow_ = &Add<widgets::Window>(engine, "StoneDetail", "", Vec2{480, 310});
   stoneWindow_->closeOnOutsideTap = true;
-  stonePicture_ = &stoneWindow_->Body().Add<engine::Image>(assets, "stone/rod", "Stone");
-  stonePicture_->anchor = {0.5f, 0};
-  stonePicture_->size = {96, 96};
-  stonePicture_->position = {0, 56};
-  stoneText_ =
-      &stoneWindow_->Body().Add<engine::Label>("", TextOf(17, palette::kCream, engine::Align::Start), "Text");
-  stoneText_->anchor = {0.5f, 0};
-  stoneText_->pivot = {0.5f, 0};
-  stoneText_->position = {0, 112};
-  stoneText_->size = {360, 150};
+  stoneDetail_ = &stoneWindow_->Body().Add<widgets::StoneDetail>(engine, "stoneDetail", Vec2{440, 230});
+  stoneDetail_->anchor = {0.5f, 0};
+  stoneDetail_->pivot = {0.5f, 0};
+  stoneDetail_->position = {0, 12};
   SetActive(false);
 }
 
@@ -158,6 +162,11 @@ void ResultPanel::Bind(BattleManager& battle) {
   reBattle_->onClick = [this] { battle_->ReBattleButton(); };
   // Every battle goes back to the home (see the menu's retreat).
   home_->onClick = [this] { battle_->Scene_ToHomeScene(); };
+  stoneDetail_->onLock = [this] {
+    battle_->gm().ButtonUpSE();
+    battle_->gm().StoneToggleLock_ByImage({});
+    battle_->Button_Lock_Battle();
+  };
 }
 
 void ResultPanel::Show(bool shown, const ResultView& view) {
@@ -218,10 +227,20 @@ void ResultPanel::Show(bool shown, const ResultView& view) {
     ++placed;
   }
 
-  // The ways on, from the bottom up.
+  // The frame holds what it shows, with no empty band above the buttons.
+  const float contentBottom = damage_->position.y + 44.0f * static_cast<float>((placed + 1) / 2);
+  const float buttons = view.reborn || view.doubled ? kTwoRowsOfButtons : kOneRowOfButtons;
+  frame_->size = {kFrame.x, std::clamp(contentBottom + buttons, kLowestFrame, kFrame.y)};
+  back_->size = frame_->size;
+
+  // The ways on, from the bottom up. A reborn that is spent is no longer the main action: it turns
+  // grey, and the way home turns gold.
   const bool won = view.showStars;
+  rebornSpent_ = view.reborn && view.rebornsLeft < 1;
   reborn_->SetActive(view.reborn);
+  reborn_->SetKind(rebornSpent_ ? ButtonKind::Grey : ButtonKind::Gold);
   reborn_->SetText(view.rebornText);
+  home_->SetKind(rebornSpent_ ? ButtonKind::Gold : ButtonKind::Violet);
   double_->SetActive(view.doubled);
   double_->SetText(view.doubleText);
   reBattle_->SetActive(view.reBattle);
@@ -266,22 +285,27 @@ void ResultPanel::Update(float /*dt*/) {
   }
   // The main action breathes so the eye finds it.
   const float pulse = 1 + 0.03f * std::sin(age_ * 4);
-  for (GameButton* b : {reborn_, double_}) b->scale = {pulse, pulse};
+  double_->scale = {pulse, pulse};
+  reborn_->scale = rebornSpent_ ? Vec2{1, 1} : Vec2{pulse, pulse};
+  home_->scale = rebornSpent_ ? Vec2{pulse, pulse} : Vec2{1, 1};
 }
 
 void ResultPanel::ShowStone(int stoneId) {
   if (battle_ == nullptr) return;
   GM& gm = battle_->gm();
-  const int part = stone_id::PartOf(stoneId);
-  constexpr const char* kParts[] = {"rod", "hand", "ring", "hood", "mantle", "boots"};
-  stonePicture_->SetPicture(engine_.GetAssets(),
-                            fmt::format("stone/{}", kParts[std::clamp(part, 0, Part::Count - 1)]));
-  stoneWindow_->SetTitle(gm.ReturnRareNameSTR_fromID(stoneId) + " " + gm.ReturnPartsNameSTR(part));
-  std::string text = gm.StoneExists(stoneId) ? gm.ReturnStoneDescriptionSTR(stoneId) : std::string();
+  widgets::StoneDetailLook look;
+  look.tile.part = std::clamp(stone_id::PartOf(stoneId), 0, Part::Count - 1);
+  look.tile.rarity = stone_id::RarityOf(stoneId);
+  look.tile.locked = gm.IsStoneLocked(stoneId);
+  look.partName = gm.ReturnPartsNameSTR(look.tile.part);
+  look.rarityName = gm.ReturnRareNameSTR(look.tile.rarity);
+  look.description = gm.StoneExists(stoneId) ? gm.ReturnStoneDescriptionSTR(stoneId) : std::string();
   const std::string monster = gm.ReturnMonNameSTR_fromID(stoneId);
-  if (!monster.empty()) text = monster + "\n" + text;
-  stoneText_->SetText(text);
-  stoneWindow_->Open();
+  if (!monster.empty()) look.description = monster + "\n" + look.description;
+  stoneDetail_->Show(look);
+  stoneWindow_->SetTitle(look.rarityName + " " + look.partName);
+  // The lock button shows the same stone again: the open window keeps its place.
+  if (!stoneWindow_->IsOpen()) stoneWindow_->Open();
 }
 
 }  // namespace cardfort

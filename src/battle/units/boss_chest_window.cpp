@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "widgets/palette.h"
+#include "widgets/screen_dim.h"
 
 namespace cardfort {
 
@@ -90,8 +91,7 @@ BossChestWindow::BossChestWindow(engine::Assets& assets) : Node("BossChestWindow
   anchor = {0.5f, 0.5f};
   order = 900;
   // The same dim as the card board's, which follows the chest.
-  auto& dim = Add<engine::Blocker>(engine::Color::Hex(0x120c20, 0.62f), "Dim");
-  dim.size = {4000, 4000};
+  Add<widgets::ScreenDim>(engine::Color::Hex(0x120c20, 0.62f), "Dim");
   reveal_ = &Add<BossChestSound>(assets);
   for (int slot = 0; slot < BossChestSound::kCardSlots; ++slot) {
     auto& card = Add<ChestCard>(assets);

@@ -181,8 +181,7 @@ void Enemy::Update(float dt) {
   }
   if (GM::ins->playBool) {
     order = static_cast<int>(-position.y * 100);
-    if (bossEnemyBool && hpSlider != nullptr)
-      hpSlider->position = {position.x, position.y - slider_y_position};
+    if (bossEnemyBool) PlaceBossBar();
   }
 
   if (num == kBeamKind) {

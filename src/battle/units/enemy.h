@@ -46,6 +46,9 @@ class Enemy : public engine::Node {
   static constexpr float kFieldBottom = -6.5f;
   static constexpr float kLordSearchBelow = -2.0f;
   static constexpr float kHoldTargetBelow = -4.3f;
+  // A boss's bar shows only at or below this height: above it the bar would sit under the header and
+  // its wave countdown, in every shape of screen, while the boss itself is still off the field.
+  static constexpr float kBossBarHighest = 5.0f;
 
   // `num` is the enemy kind (index of the enemy records).
   Enemy(engine::Assets& assets, int kind, const EnemyTemplate& look);
@@ -135,6 +138,8 @@ class Enemy : public engine::Node {
   void BossNumSet(int bossIndex);
   void BossStatusSet();
   void BossEnhanceStart();
+  // Keeps the boss's bar below it, shown once the bar has come down clear of the top of the field.
+  void PlaceBossBar();
   void BossEnhance();
   // The introduction copy's slide.
   void EnemyBattleAwake();

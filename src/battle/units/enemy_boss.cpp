@@ -113,6 +113,13 @@ void Enemy::BossStatusSet() {
   baseAttackBeforeWait = attackBeforeWait;
 }
 
+void Enemy::PlaceBossBar() {
+  if (hpSlider == nullptr || isCounted) return;
+  const engine::Vec2 at{position.x, position.y - slider_y_position};
+  hpSlider->position = at;
+  hpSlider->SetActive(at.y <= kBossBarHighest);
+}
+
 void Enemy::BossEnhanceStart() {
   if (bossEnhanceBool && GetEngine() != nullptr) {
     bossEnhanceCoroutine.Stop();

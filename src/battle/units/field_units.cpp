@@ -150,8 +150,7 @@ void FieldUnits::BossEnter(Enemy& boss) {
   StartNow(boss);
   if (boss.hpSlider != nullptr) {
     boss.hpSlider->SetValue(1);
-    boss.hpSlider->position = {boss.position.x, boss.position.y - boss.slider_y_position};
-    boss.hpSlider->SetActive(true);
+    boss.PlaceBossBar();
   }
   boss.BossEnhanceStart();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/units/monster_template.h"
+#include "battle/units/node_ref.h"
 #include "content/monster_db.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
@@ -66,7 +67,7 @@ class Monster : public engine::Node {
   engine::Node* target = nullptr;
   int targetMon = 0;
   std::vector<Enemy*> targets_collider;
-  Enemy* closeEnemy = nullptr;
+  NodeRef<Enemy> closeEnemy;  // the nearest enemy of the last search, kept while none is found
   bool specialBool = false;
   std::array<float, 2> buffTimeBOX{};
   std::array<engine::StepRef, 2> buffCoroutineBOX;

@@ -37,7 +37,9 @@ constexpr float kBarLeft = -0.3f, kBarWidth = SlotGauges::kRightReach - kBarLeft
 constexpr float kBarCentre = kBarLeft + kBarWidth / 2;
 constexpr float kBadge = 0.36f;  // its diameter
 constexpr float kBadgeCentre = -SlotGauges::kLeftReach + kBadge / 2;
-constexpr float kCanvasPerUnit = 48;  // the badge's number is laid out in canvas units
+constexpr float kCanvasPerUnit = 48;
+constexpr float kBuffIcon =
+    0.24f;  // a buff's icon, each way  // the badge's number is laid out in canvas units
 }  // namespace
 
 SlotGauges::SlotGauges(engine::Assets& assets, bool withHp) : Node("SlotGauges"), assets_(assets) {
@@ -48,10 +50,12 @@ SlotGauges::SlotGauges(engine::Assets& assets, bool withHp) : Node("SlotGauges")
   }
   attackSlider = &Add<UnitGauge>(engine::Vec2{kBarWidth, 0.06f}, widgets::palette::kGold, "AttackSlider");
   attackSlider->position = {kBarCentre, withHp ? -0.06f : 0};
-  const engine::Color icons[3] = {kPowerAura.WithAlpha(1), kSpeedAura.WithAlpha(1), widgets::palette::kCream};
+  // Power, speed and shield, each in its own place above the bars while it lasts.
+  const char* icons[3] = {"fx/buff-power", "fx/buff-speed", "fx/buff-shield"};
   for (std::size_t i = 0; i < 3; ++i) {
-    auto& icon = Add<UnitGauge>(engine::Vec2{0.12f, 0.12f}, icons[i], "BuffIcon");
-    icon.position = {kBarLeft + 0.16f + 0.17f * static_cast<float>(i), 0.26f};
+    auto& icon = Add<engine::Image>(assets_, icons[i], "BuffIcon");
+    icon.size = {kBuffIcon, kBuffIcon};
+    icon.position = {kBarLeft + 0.08f + kBuffIcon * static_cast<float>(i), 0.27f};
     icon.SetActive(false);
     buffIconBOX[i] = &icon;
   }

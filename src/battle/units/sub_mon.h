@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/node_ref.h"
 #include "content/monster_db.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
@@ -67,7 +68,7 @@ class SubMon : public engine::Node {
   float attackWaitTime = 0;
   bool downState = false;
   engine::Node* target = nullptr;
-  Enemy* closeEnemy = nullptr;
+  NodeRef<Enemy> closeEnemy;  // the nearest enemy of the last search, kept while none is found
   std::vector<Enemy*> targets_collider;
   engine::Node* attackChargeObj = nullptr;
   int attackSetNum = 0;

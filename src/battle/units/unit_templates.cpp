@@ -26,21 +26,22 @@ struct PictureOf {
   const char* picture;
   float size;  // drawn size of an effect, in world units
 };
-// Effects, shots and blasts by template name. Shot pictures fly to the right.
+// Effects, shots and blasts by template name. Shot pictures fly to the right. Each close skill has a
+// picture of its own, so that a player can tell whose blow landed: bite, heal, stomp, pulse, slash, strike.
 constexpr PictureOf kPictures[] = {
     {"fx/monster-00-n", "fx/hit-spark", 0.9f},
-    {"fx/monster-01-n", "fx/hit-spark-big", 0.9f},
+    {"fx/monster-01-n", "fx/skill-bite", 0.9f},
     {"fx/monster-02-n", "fx/hit-spark", 0.9f},
-    {"fx/monster-04-n", "fx/sparkle", 1.2f},
+    {"fx/monster-04-n", "fx/skill-heal", 1.0f},
     {"fx/monster-04-m", "fx/levelup-glow", 1.2f},
-    {"fx/monster-05-n", "fx/blast-ring", 1.4f},
+    {"fx/monster-05-n", "fx/skill-stomp", 1.4f},
     {"fx/monster-06-m", "fx/blast-ice", 1.2f},
-    {"fx/monster-07-n", "fx/blast-thunder", 1.4f},
-    {"fx/monster-08-n", "fx/hit-spark", 0.8f},
+    {"fx/monster-07-n", "fx/skill-pulse", 1.6f},
+    {"fx/monster-08-n", "fx/skill-slash", 0.8f},
     {"fx/monster-08-m", "fx/hit-spark-big", 0.8f},
     {"fx/monster-09-n", "fx/sparkle", 1.2f},
     {"fx/monster-09-m", "fx/levelup-glow", 1.2f},
-    {"fx/monster-10-n", "fx/hit-spark-big", 1.0f},
+    {"fx/monster-10-n", "fx/skill-strike", 1.0f},
     {"fx/monster-11-n", "fx/blast-2", 1.2f},
     {"fx/charge", "fx/sparkle", 0.8f},
     {"fx/charge-beam", "fx/flash", 0.9f},
@@ -243,7 +244,10 @@ void Finish(ShotTemplate& t) {
   }
   t.boxSize = shape.box;
   t.drawnSize = shape.drawn;
-  if (shape.box.y > shape.box.x && shape.drawn.x > shape.drawn.y && t.num == 11) t.pictureTurn = 90;
+  // These shots turn their own y to their flight, while their pictures fly to the right: the picture turns
+  // inside the shot to point where it flies. A sub-monster's kind-4 orb keeps its rotation.
+  const bool turnsUp = t.subMonBool ? t.num != 4 : (t.num == 0 || t.num == 2 || t.num == 7 || t.num == 11);
+  if (turnsUp) t.pictureTurn = 90;
 }
 void Finish(BlastTemplate& t) {
   const PictureOf* picture = FindPicture(t.name);
@@ -253,10 +257,14 @@ void Finish(EnemyShotTemplate& t) {
   const PictureOf* picture = FindPicture(t.name);
   t.picture = picture != nullptr ? picture->picture : "fx/shot-orb";
   if (t.num == EnemyShotTemplate{}.num && t.name.ends_with("beam")) t.num = 106;
-  if (t.num == 106)
+  if (t.num == 106) {
     t.boxSize = {0.5f, 18.4f}, t.drawnSize = {18.4f, 0.6f}, t.pictureTurn = 90;
-  else
+  } else {
     t.drawnSize = {0.55f, 0.3f};
+    // The picture flies to the right, while the shot turns its own y (or, facing right, its −x) to
+    // its flight: turned inside the shot, the picture points where the shot flies.
+    if (t.num != 99) t.pictureTurn = t.directionRight ? 180.0f : 90.0f;
+  }
 }
 
 template <typename T>

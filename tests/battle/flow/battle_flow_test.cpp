@@ -92,6 +92,7 @@ TEST_F(BattleTest, TheLostLordIsRebornTwiceAndTheLootIsSavedOnceOnLeaving) {
   EXPECT_FALSE(gm->playBool);
 
   for (int reborn = 0; reborn < 2; ++reborn) {
+    EXPECT_EQ(battle->Result().rebornsLeft, 2 - reborn);
     battle->GameOverReborn();
     EXPECT_FALSE(battle->gameOverBool);
     EXPECT_EQ(battle->playerLife, 2);
@@ -102,6 +103,9 @@ TEST_F(BattleTest, TheLostLordIsRebornTwiceAndTheLootIsSavedOnceOnLeaving) {
     battle->GameOverReborn();  // the third is refused
     EXPECT_TRUE(battle->gameOverBool);
     EXPECT_EQ(sounds.ui.back(), UiSound::Bad);
+    // The result says so: none left, the count in red.
+    EXPECT_EQ(battle->Result().rebornsLeft, 0);
+    EXPECT_THAT(battle->Result().rebornText, ::testing::HasSubstr("<color=red>0</color>/2"));
     const int64_t kills = gm->killEnemyCount + gm->killBossCount;
     battle->Scene_ToHomeScene();
     battle->Scene_ToHomeScene();

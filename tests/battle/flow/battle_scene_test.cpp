@@ -1,6 +1,9 @@
 // Whole battles in the real scene: the game's content, units, physics and screen, run by the engine.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,12 @@ class BattleSceneRun {
     gm_.reset();
   }
 
+  GM& gm() { return *gm_; }
+  engine::Engine& engine() { return engine_; }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.RunFrame(engine::Engine::kFrameSeconds);
+  }
+
   Outcome Play(int maxFrames) {
     Outcome out;
     for (int i = 0; i < maxFrames; ++i) {
@@ -77,6 +86,23 @@ class BattleSceneRun {
       }
     }
     return out;
+  }
+
+  engine::Node* Find(std::string_view path) { return engine_.Scenes().Current()->Find(path); }
+  // A press and release on the control of that name, when a tap would reach it.
+  bool Tap(const std::string& name) {
+    engine_.DrawFrame();
+    for (engine::Node* node : engine_.DrawOrder()) {
+      if (!node->Tappable() || node->Name() != name || !node->ActiveInHierarchy()) continue;
+      const engine::Vec2 at = node->CanvasRect().Centre();
+      if (engine_.HitTest(at) != node) continue;
+      engine_.Press(at);
+      Frames(1);
+      engine_.Release(at);
+      Frames(2);
+      return true;
+    }
+    return false;
   }
 
  private:
@@ -116,6 +142,76 @@ INSTANTIATE_TEST_SUITE_P(Speeds, BattleSceneAtSpeed,
                          ::testing::Values(SpeedCase{0, 1, 1, 3}, SpeedCase{0, 1, 3, 5},
                                            SpeedCase{0, 1, 5, 7}, SpeedCase{1, 13, 5, 9},
                                            SpeedCase{1, 3, 4, 11}));
+
+// The lord's bubble stands by him, where the card board has its re-draw button: while the board is up
+// the bubble waits, and it comes back once a card is picked.
+TEST(BattleSceneComment, WaitsWhileTheCardBoardStands) {
+  BattleSceneRun run(0, 1, 1, 3);
+  run.gm().op_autoCardChoice = false;
+  BattleManager* battle = nullptr;
+  for (int i = 0; i < 30 * 60 && (battle == nullptr || !battle->cardSelect_ing); ++i) {
+    run.Frames(1);
+    battle = BattleManager::ins;
+  }
+  ASSERT_TRUE(battle != nullptr && battle->cardSelect_ing);
+  engine::Node* view = run.engine().Scenes().Current()->Find("BattleView");
+  ASSERT_NE(view, nullptr);
+  engine::Node* bubble = view->Find("Comment");
+  ASSERT_NE(bubble, nullptr);
+  battle->LordCommentOn_Event(0, "Onward!");
+  run.Frames(2);
+  EXPECT_FALSE(bubble->ActiveInHierarchy());
+  battle->B_SelectCard(0);
+  run.Frames(60);
+  EXPECT_TRUE(bubble->ActiveInHierarchy());
+}
+
+// The lord's hit shakes the field: visibly (the shake starts 0.2 field units wide), for one second of
+// battle time, and the field stands exactly where it stood afterwards.
+TEST(BattleCamera, ShakesVisiblyForASecondAndComesBackToRest) {
+  BattleSceneRun run(0, 1, 1, 3);
+  run.Play(90);
+  engine::Node* camera = run.Find("Camera");
+  ASSERT_NE(camera, nullptr);
+  ASSERT_NE(BattleManager::ins, nullptr);
+  const engine::Vec2 rest = camera->position;
+  BattleManager::ins->ShakeCamera();
+  float widest = 0;
+  for (int frame = 0; frame < 6; ++frame) {
+    run.Play(1);
+    widest = std::max({widest, std::abs(camera->position.x - rest.x), std::abs(camera->position.y - rest.y)});
+  }
+  EXPECT_GT(widest, 6.0f);
+  run.Play(30);
+  EXPECT_EQ(camera->position.x, rest.x);
+  EXPECT_EQ(camera->position.y, rest.y);
+}
+
+// The speed button stores its step at once: a battle left by a kill still hands it to the next one.
+TEST(BattleSpeed, TheButtonStoresTheStepItSets) {
+  BattleSceneRun run(0, 1, 1, 3);
+  run.Play(90);
+  ASSERT_TRUE(run.Tap("T_TimeScaleChangeButton"));
+  EXPECT_EQ(BattleManager::ins->timeMag, 2);
+  EXPECT_EQ(run.gm().preferences.GetInt("timeScale", -1), 2);
+}
+
+// A stone won in the battle can be locked from its detail on the result screen, and unlocked again.
+TEST(BattleResult, TheStoneDetailLocksTheStoneByItsButton) {
+  BattleSceneRun run(0, 1, 5, 7);
+  ASSERT_TRUE(run.Play(30 * 60 * 8).ended);
+  BattleManager& battle = *BattleManager::ins;
+  const int stone = 1205;  // a Rare Hand stone
+  battle.gameGetStoneList.assign(1, stone);
+  battle.StoneDetailOpenButton(0);
+  run.Frames(20);
+  ASSERT_FALSE(run.gm().IsStoneLocked(stone));
+  ASSERT_TRUE(run.Tap("Button_StoneLockToggle"));
+  EXPECT_TRUE(run.gm().IsStoneLocked(stone));
+  EXPECT_TRUE(battle.Result().rewards[BattleManager::RowStone0].locked) << "its row shows the lock";
+  ASSERT_TRUE(run.Tap("Button_StoneLockToggle")) << "the detail stays open";
+  EXPECT_FALSE(run.gm().IsStoneLocked(stone));
+}
 
 }  // namespace
 }  // namespace cardfort::testing

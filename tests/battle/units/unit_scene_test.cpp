@@ -2,7 +2,9 @@
 
 #include "battle/units/ballet.h"
 #include "battle/units/boss_chest.h"
+#include "battle/units/enemy_ballet.h"
 #include "battle/units/slot_gauges.h"
+#include "battle/units/sub_mon.h"
 #include "battle/units/unit_figure.h"
 #include "battle/units/unit_scene.h"
 
@@ -102,14 +104,19 @@ INSTANTIATE_TEST_SUITE_P(Each, EnemyStatus, ::testing::ValuesIn(kStatuses), [](c
   return name;
 });
 
-// A boss that is struck again while it dies pops its chest and reports its death once.
+// A boss's bar waits until it has come down clear of the header and its countdown, then follows it; a
+// boss that is struck again while it dies pops its chest and reports its death once.
 TEST_F(UnitSceneTest, ABossDeathPopsItsChestOnce) {
   gm->db.ED[kSwordsman].enemyHP = 100;
   Enemy* boss = units->CreateBoss(gm->db.ED[kSwordsman].prefab, 0, {2100, 200});
   units->BossEnter(*boss);
   ASSERT_NE(boss->hpSlider, nullptr);
-  EXPECT_TRUE(boss->hpSlider->ActiveInHierarchy()) << "the boss enters without its bar";
+  EXPECT_FALSE(boss->hpSlider->ActiveInHierarchy())
+      << "a bar under the header while the boss is off the field";
+  boss->position.y = 4;
   Play(0.5);
+  EXPECT_TRUE(boss->hpSlider->ActiveInHierarchy()) << "the boss walks on the field without its bar";
+  EXPECT_LE(boss->hpSlider->position.y, boss->position.y);
   boss->EnemyDamageRcv(boss->hp + 1);
   boss->EnemyDamageRcv(boss->hp + 1);
   Play(0.3);
@@ -359,6 +366,71 @@ TEST_F(UnitSceneTest, EveryRangedBossComesWithinReachOfTheFrontRow) {
     ++checked;
   }
   EXPECT_GT(checked, 0) << "no ranged boss left to check";
+}
+
+// Every shot that turns to its flight, the beams included, is drawn pointing where it flies: the pictures
+// are drawn flying to the right and turn inside the shot, which turns its own y to its flight.
+const engine::Vec2 kFlights[] = {{0, -1}, {1, 0}, {-0.6f, -0.8f}, {0.6f, 0.8f}};
+
+// The way the node's first child, its picture, points on the screen, in world terms (y up).
+engine::Vec2 DrawnWay(const engine::Node& shot) {
+  engine::Vec2 drawn = shot.Children().front()->WorldMatrix().ApplyVector({1, 0});
+  float length = std::hypot(drawn.x, drawn.y);
+  return {drawn.x / length, -drawn.y / length};
+}
+
+TEST_F(UnitSceneTest, EnemyShotsPointWhereTheyFly) {
+  const char* kTurning[] = {"enemyShot/arrow",   "enemyShot/fire", "enemyShot/ice",
+                            "enemyShot/thunder", "enemyShot/dark", "enemyShot/beam"};
+  for (const char* name : kTurning) {
+    auto& shot = world->Add<EnemyBallet>(h.assets, EnemyShotTemplateFor(name));
+    for (engine::Vec2 flight : kFlights) {
+      shot.AdjustDirection(flight);
+      engine::Vec2 drawn = DrawnWay(shot);
+      EXPECT_NEAR(drawn.x, flight.x, 1e-3f) << name << " flying " << flight.x << "," << flight.y;
+      EXPECT_NEAR(drawn.y, flight.y, 1e-3f) << name << " flying " << flight.x << "," << flight.y;
+    }
+    shot.Destroy();
+  }
+}
+
+TEST_F(UnitSceneTest, MonsterAndSubMonsterShotsPointWhereTheyFly) {
+  const char* kTurning[] = {"monsterShot/00", "monsterShot/02", "monsterShot/07",
+                            "monsterShot/11", "subShot/01",     "subShot/11"};
+  for (const char* name : kTurning) {
+    auto& shot = world->Add<Ballet>(h.assets, ShotTemplateFor(name));
+    for (engine::Vec2 flight : kFlights) {
+      shot.direction = flight;
+      shot.AdjustDirection(90);
+      engine::Vec2 drawn = DrawnWay(shot);
+      EXPECT_NEAR(drawn.x, flight.x, 1e-3f) << name << " flying " << flight.x << "," << flight.y;
+      EXPECT_NEAR(drawn.y, flight.y, 1e-3f) << name << " flying " << flight.x << "," << flight.y;
+    }
+    shot.Destroy();
+  }
+}
+
+// A monster and a sub-monster keep the enemy of their last search while none is found, and aim at it
+// again later; once that enemy is destroyed they must let go of it rather than read its freed memory.
+TEST_F(UnitSceneTest, TheLastEnemyAimedAtIsLetGoOnceItIsDestroyed) {
+  Monster& hokko = Place(kHokko, 0, {0, -3});
+  SubMon& sub = *units->CreateSubMon(1, gm->db.subMD[1], 0, {-2, -5});
+  Enemy& enemy = Target({0.5f, 0.5f});
+  h.Frames(1);
+  EXPECT_NE(hokko.NearEnemyFind().y, 0);
+  EXPECT_NE(sub.NearEnemyFind().y, 0);
+
+  enemy.SetActive(false);  // put away as a fall leaves it: still held
+  h.Frames(1);
+  EXPECT_EQ(hokko.closeEnemy.get(), &enemy);
+  EXPECT_EQ(sub.closeEnemy.get(), &enemy);
+
+  enemy.Destroy();
+  h.Frames(1);  // freed at the end of the frame
+  EXPECT_EQ(hokko.NearEnemyFind().y, 0);
+  EXPECT_EQ(sub.NearEnemyFind().y, 0);
+  EXPECT_EQ(hokko.closeEnemy, nullptr);
+  EXPECT_EQ(sub.closeEnemy, nullptr);
 }
 
 }  // namespace

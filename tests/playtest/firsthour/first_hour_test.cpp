@@ -171,27 +171,42 @@ TEST(FirstHour, EachHomeTutorialLeadsItsStepsByItsFrames) {
   EXPECT_TRUE(player.CoveredFrames().empty()) << player.CoveredFrames().front();
 }
 
-// Killed with no quit at all, once in every chapter (the moment the chapter is reached: in the
-// middle of the tutorial battle, on a cutscene, on a result screen, with a tutorial window open),
-// the game comes back where its save file left it, and taps alone still lead on to the first home
-// tutorial and through it. Kills inside the later tutorials are the next test's.
-TEST(FirstHour, KilledOnceInEveryChapterTheFirstHourStillLeadsOn) {
+// Killed with no quit at all once in every chapter up to the end of the tutorials (in the prologue,
+// and the moment each later chapter is reached: in the middle of the tutorial battle, on a cutscene, on
+// a result screen, with a tutorial window open, between two home tutorials), the game comes back where
+// its save file left it, and taps alone still lead on: to the next chapter, and after the last
+// tutorial into the next battle.
+TEST(FirstHour, KilledOnceInEveryChapterTheTutorialsStillLeadOn) {
   TempFolder folder;
   TutorialPlayer player(NewInstallation(folder), "Mirel");
   std::set<int> killedIn;
-  while (player.FinishedChapter() <= kFirstVictoryChapter) {
+  while (player.FinishedChapter() <= kLastTutorialChapter) {
     const int chapter = player.FinishedChapter();
-    if (chapter > 0 && killedIn.insert(chapter).second) {
+    if (killedIn.insert(chapter).second) {
       SCOPED_TRACE(fmt::format("killed in chapter {}", chapter));
+      // Before the first chapter ends the player is in the first-run windows or the prologue: the
+      // prologue it is.
+      if (chapter == 0) {
+        ASSERT_TRUE(player.PlayUntil([&] { return player.Scene() == "EventScene"; }, 3000))
+            << player.TrailText();
+      }
       const SaveData& file = KillAndReadTheFile(player);
       ExpectThePlayersOwnRecord(file);
       EXPECT_LE(file.finishChapter, chapter) << "a kill never moves the story on";
+    }
+    if (chapter == kLastTutorialChapter) {
+      EXPECT_TRUE(player.PlayUntil([&] { return player.Scene() == "BattleScene"; }, 6000))
+          << "after the kill in the last tutorial chapter\n"
+          << player.TrailText();
+      break;
     }
     ASSERT_TRUE(player.PlayUntil([&] { return player.FinishedChapter() != chapter; }, 30000))
         << "after the kill in chapter " << chapter << "\n"
         << player.TrailText();
   }
-  EXPECT_GE(killedIn.size(), static_cast<std::size_t>(kFirstVictoryChapter));
+  std::set<int> every;
+  for (int c = 0; c <= kLastTutorialChapter; ++c) every.insert(c);
+  EXPECT_EQ(killedIn, every);
 }
 
 // The tutorial battle lost (every revive spent) or skipped from its menu: the player's own record
