@@ -256,6 +256,10 @@ json Driver::Execute(const std::string& line) {
       in >> mode >> stage;
       if (mode < 0 || mode > 1 || stage < 0) return Fail("battle MODE STAGE [LANGUAGE]");
       if (in >> language) GM::ins->language = language == 0 ? 0 : 1;
+      // A scene that has not yet run its first frame sets its own stage choice when it starts (the home
+      // does), and no tap can come before that: it starts first, so the choice made here stands.
+      if (const engine::Scene* current = e.Scenes().Current(); current != nullptr && !current->started())
+        Frame();
       GM& gm = *GM::ins;
       // The price is the stage choice's: a normal stage, an event stage, or a dangerous one.
       const auto& events = gm.db.stageData_Event;

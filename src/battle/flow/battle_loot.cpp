@@ -218,6 +218,9 @@ void BattleManager::RewardCheck(int clear) {
   result_.reborn = result_.doubled = result_.reBattle = false;
   switch (clear) {
     case 1: {
+      // An event stage's defeat keeps nothing, so it shows nothing; a reborn keeps the loot for the
+      // victory, which shows it then.
+      if (battleMode == 1) rows.assign(kRewardRows, {});
       const int max = RebornMaxCount();
       const int left = max - deathCount;
       result_.rebornText = Lang(BattleText::RebornLabel) +

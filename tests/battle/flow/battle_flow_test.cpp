@@ -113,6 +113,22 @@ TEST_F(BattleTest, TheLostLordIsRebornTwiceAndTheLootIsSavedOnceOnLeaving) {
   }
 }
 
+// A defeat shows the loot that leaving pays: all of it in a normal stage, none in an event stage. A
+// reborn keeps the event stage's loot for its victory.
+TEST_F(BattleTest, ADefeatShowsOnlyTheLootThatLeavingPays) {
+  for (int mode : {0, 1}) {
+    Begin(mode, 3);
+    units->lordHitEvery = 2;
+    Frames(1);
+    battle->gameGetCoin = 40;
+    ASSERT_TRUE(RunToResult(kLongBattle));
+    ASSERT_TRUE(battle->gameOverBool);
+    EXPECT_EQ(battle->Result().rewards[BattleManager::RowCoin].shown, mode == 0) << "mode " << mode;
+    EXPECT_GE(battle->gameGetCoin, 40) << "the loot stays for a reborn";
+    engine_.reset();
+  }
+}
+
 TEST_F(BattleTest, AClearAndABossReportInOneFrameOpenOneBoardAfterTheOther) {
   gm->op_autoCardChoice = false;
   Begin(0, 6);
