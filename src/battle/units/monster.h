@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/units/attack_cycle.h"
 #include "battle/units/monster_template.h"
 #include "content/monster_db.h"
 #include "engine/geometry.h"
@@ -241,6 +242,7 @@ class Monster : public engine::Node {
   engine::Animator* animator_ = nullptr;
   engine::Image* picture_ = nullptr;
   bool setUp_ = false;
+  AttackCycle cycle_;
 };
 
 }  // namespace cardfort

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/attack_cycle.h"
 #include "content/monster_db.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
@@ -109,6 +110,7 @@ class SubMon : public engine::Node {
   SubMonTemplate look_;
   engine::Animator* animator_ = nullptr;
   engine::Image* picture_ = nullptr;
+  AttackCycle cycle_;
 };
 
 }  // namespace cardfort
