@@ -40,6 +40,9 @@ void PlayerBallet::Update(float /*dt*/) {
   if (!growing_) return;
   size_ += speed_ * battle_.BMDelta;
   if (size_ >= kMaxSize) {
+    // The last step reaches the full size, however far a large speed step would carry it past.
+    size_ = kMaxSize;
+    Touch();
     growing_ = false;
     size_ = 0;
     centre_ = kParked;

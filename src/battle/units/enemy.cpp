@@ -161,10 +161,11 @@ void Enemy::Update(float dt) {
     return;
   }
   if (Board().BattleAwakeTime()) return;
+  // A hold that runs out within this frame leaves the rest of the frame to act in.
   if (hakiTime > 0) {
     SetVelocity({0, 0});
     hakiTime -= Board().BMDelta();
-    return;
+    if (hakiTime > 0) return;
   }
   if (badTime > 0) {
     SetVelocity({0, 0});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/attack_cycle.h"
 #include "battle/units/enemy_template.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
@@ -167,9 +168,12 @@ class Enemy : public engine::Node {
   void BossChestSet();
   void LordSet();
 
-  engine::Step EnemyAttack_Near();
-  engine::Step EnemyAttack_Far();
-  engine::Step EnemyAttack_Beam_106();
+  // The attack sequences count their waits from the attack's start, so that rounding each wait up to a
+  // whole frame cannot carry the hit past the end of the lock.
+  engine::Step EnemyAttack_Near(double start);
+  engine::Step EnemyAttack_Far(double start);
+  engine::Step EnemyAttack_Beam_106(double start);
+  double SecondsUntil(double time) const;
   engine::Step KnockBackSteps(float step);
   engine::Step BadOn(engine::Color color, float time);
   engine::Step BadOn_Fire(float time);
@@ -184,6 +188,7 @@ class Enemy : public engine::Node {
   engine::Assets& assets_;
   std::vector<engine::Color> colorBOX_, nowColorBOX_;
   engine::Vec2 velocity_{0, 0};
+  AttackCycle cycle_;
 };
 
 }  // namespace cardfort

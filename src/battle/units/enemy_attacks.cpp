@@ -14,15 +14,30 @@ void Enemy::EnemyAttack() {
   if (isCounted) return;
   // A new attack ends whatever is left of the last one, so two never share the shot.
   coroutine.Stop();
-  float lock;
-  if (num == kBeamKind) {
-    lock = attackAfterWait + (attackBeforeWait + attackWait + 3);
-    coroutine = GetEngine()->Steps().Start(*this, EnemyAttack_Beam_106());
+  engine::Engine& engine = *GetEngine();
+  const engine::FrameTime& time = engine.Time();
+  // Time taken back comes off the recovery: the hit stays inside the lock.
+  cycle_.Begin(time.frame, time.scaledTime, attackAfterWait);
+  const double start = cycle_.Start();
+  const bool beam = num == kBeamKind;
+  const double lock = beam ? attackAfterWait + (attackBeforeWait + attackWait + 3)
+                           : attackBeforeWait + attackWait + attackAfterWait;
+  const double due = start + lock;
+  if (beam) {
+    coroutine = engine.Steps().Start(*this, EnemyAttack_Beam_106(start));
   } else {
-    lock = attackBeforeWait + attackWait + attackAfterWait;
-    coroutine = GetEngine()->Steps().Start(*this, attackType_Sword ? EnemyAttack_Near() : EnemyAttack_Far());
+    coroutine =
+        engine.Steps().Start(*this, attackType_Sword ? EnemyAttack_Near(start) : EnemyAttack_Far(start));
   }
-  GetEngine()->Steps().Invoke(*this, lock, engine::Clock::Scaled, [this] { AttackWaitFinish(); });
+  engine.Steps().Invoke(*this, due - time.scaledTime, engine::Clock::Scaled, [this, due] {
+    AttackWaitFinish();
+    if (engine::Engine* e = GetEngine()) cycle_.Released(e->Time().frame, due);
+  });
+}
+
+double Enemy::SecondsUntil(double time) const {
+  const engine::Engine* engine = GetEngine();
+  return engine != nullptr ? time - engine->Time().scaledTime : 0;
 }
 
 void Enemy::EndCharge() {
@@ -35,10 +50,16 @@ void Enemy::CancelAttack() {
   if (monsterBool) figure_->SetTrigger("finish");
 }
 
-engine::Step Enemy::EnemyAttack_Near() {
-  co_await engine::Seconds(attackBeforeWait);
+engine::Step Enemy::EnemyAttack_Near(double start) {
+  double wait = SecondsUntil(start + attackBeforeWait);
+  if (wait > 0) {
+    co_await engine::Seconds(wait);
+  }
   figure_->SetTrigger("attack");
-  if (monsterBool) co_await engine::Seconds(attackWait);
+  wait = SecondsUntil(start + attackBeforeWait + attackWait);
+  if (monsterBool && wait > 0) {
+    co_await engine::Seconds(wait);
+  }
   if (targetIsMonster) {
     if (monster != nullptr) monster->MonsterDamageRcv(power, position);
   } else if (player != nullptr) {
@@ -76,11 +97,17 @@ engine::Vec2 Enemy::AimPoint() const {
   return target != nullptr ? target->position : position + engine::Vec2{0, -1};
 }
 
-engine::Step Enemy::EnemyAttack_Far() {
+engine::Step Enemy::EnemyAttack_Far(double start) {
   ShowCharge();
-  co_await engine::Seconds(attackBeforeWait);
+  double wait = SecondsUntil(start + attackBeforeWait);
+  if (wait > 0) {
+    co_await engine::Seconds(wait);
+  }
   ReadyShot();
-  co_await engine::Seconds(attackWait);
+  wait = SecondsUntil(start + attackBeforeWait + attackWait);
+  if (wait > 0) {
+    co_await engine::Seconds(wait);
+  }
   if (balletScript != nullptr)
     balletScript->EnemyBalletStart(position + balletPosition * enemySize, AimPoint());
   EndCharge();
@@ -88,11 +115,17 @@ engine::Step Enemy::EnemyAttack_Far() {
   co_await engine::NextFrame();
 }
 
-engine::Step Enemy::EnemyAttack_Beam_106() {
+engine::Step Enemy::EnemyAttack_Beam_106(double start) {
   ShowCharge();
-  co_await engine::Seconds(attackBeforeWait);
+  double wait = SecondsUntil(start + attackBeforeWait);
+  if (wait > 0) {
+    co_await engine::Seconds(wait);
+  }
   ReadyShot();
-  co_await engine::Seconds(attackWait);
+  wait = SecondsUntil(start + attackBeforeWait + attackWait);
+  if (wait > 0) {
+    co_await engine::Seconds(wait);
+  }
   if (balletScript != nullptr) {
     balletScript->EnemyBeamStart_106(position + balletPosition * enemySize, AimPoint(), monsterLayer,
                                      playerLayer);

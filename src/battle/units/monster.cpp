@@ -124,9 +124,10 @@ void Monster::StatusCheck() {
 void Monster::Update(float /*dt*/) {
   if (Board().BattleAwakeTime()) return;
   float delta = Board().BMDelta();
+  // A hold that runs out within this frame leaves the rest of the frame to act in.
   if (hakiTime > 0) {
     hakiTime -= delta;
-    return;
+    if (hakiTime > 0) return;
   }
   if (downState) {
     downTime += delta;
@@ -188,16 +189,22 @@ void Monster::Detect(Slot slot) {
 }
 
 void Monster::Attack(Slot slot) {
-  engine::Scheduler& steps = GetEngine()->Steps();
-  steps.Invoke(*this, attackBeforeWait, engine::Clock::Scaled, [this] {
-    attackWaitTime = 0;
+  engine::Engine& engine = *GetEngine();
+  engine::Scheduler& steps = engine.Steps();
+  const engine::FrameTime& time = engine.Time();
+  // The time taken back comes off the cooldown, and the gauge starts that far along.
+  const double back = cycle_.Begin(time.frame, time.scaledTime, attackAfterWait);
+  const double due = cycle_.Start() + attackBeforeWait + attackAfterWait;
+  steps.Invoke(*this, attackBeforeWait, engine::Clock::Scaled, [this, back] {
+    attackWaitTime = static_cast<float>(back);
     if (hpSliderObj != nullptr && hpSliderObj->attackSlider != nullptr)
-      hpSliderObj->attackSlider->SetValue(0);
+      hpSliderObj->attackSlider->SetValue(attackAfterWait > 0 ? attackWaitTime / attackAfterWait : 0);
   });
-  steps.Invoke(*this, attackBeforeWait + attackAfterWait, engine::Clock::Scaled, [this] {
+  steps.Invoke(*this, due - time.scaledTime, engine::Clock::Scaled, [this, due] {
     attackWaitBool = false;
     if (hpSliderObj != nullptr && hpSliderObj->attackSlider != nullptr)
       hpSliderObj->attackSlider->SetValue(1);
+    if (engine::Engine* e = GetEngine()) cycle_.Released(e->Time().frame, due);
   });
   const auto& table = slot == Slot::N ? AttackBOX_N : slot == Slot::M ? AttackBOX_M : AttackBOX_F;
   (this->*table[static_cast<std::size_t>(num)])();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/units/attack_cycle.h"
 #include "battle/units/monster_template.h"
 #include "battle/units/node_ref.h"
 #include "content/monster_db.h"
@@ -242,6 +243,7 @@ class Monster : public engine::Node {
   engine::Animator* animator_ = nullptr;
   engine::Image* picture_ = nullptr;
   bool setUp_ = false;
+  AttackCycle cycle_;
 };
 
 }  // namespace cardfort

@@ -110,10 +110,22 @@ engine::Vec2 SubMon::ChargePoint() const {
 
 void SubMon::Attack_F() {
   if (chargeAnimBool) animator_->SetTrigger("charge");
-  engine::Scheduler& steps = GetEngine()->Steps();
-  steps.Invoke(*this, attackBeforeWait, engine::Clock::Scaled, [this] { AttackWaitStart(); });
+  engine::Engine& engine = *GetEngine();
+  engine::Scheduler& steps = engine.Steps();
+  const engine::FrameTime& time = engine.Time();
   float w = buffBoolBOX[1] ? 0.9f * attackAfterWait : attackAfterWait;
-  steps.Invoke(*this, attackBeforeWait + w, engine::Clock::Scaled, [this] { AttackWaitFinish(); });
+  // The time taken back comes off the cooldown, and the gauge starts that far along.
+  const double back = cycle_.Begin(time.frame, time.scaledTime, w);
+  const double due = cycle_.Start() + attackBeforeWait + w;
+  steps.Invoke(*this, attackBeforeWait, engine::Clock::Scaled, [this, back] {
+    AttackWaitStart();
+    attackWaitTime = static_cast<float>(back);
+    ShowGauge();
+  });
+  steps.Invoke(*this, due - time.scaledTime, engine::Clock::Scaled, [this, due] {
+    AttackWaitFinish();
+    if (engine::Engine* e = GetEngine()) cycle_.Released(e->Time().frame, due);
+  });
   if (chargeBool && !chargeObjNoneBool && attackChargeObj != nullptr)
     static_cast<Effect*>(attackChargeObj)->Hold(ChargePoint());
   Record().soundSuu = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/attack_cycle.h"
 #include "battle/units/node_ref.h"
 #include "content/monster_db.h"
 #include "engine/geometry.h"
@@ -110,6 +111,7 @@ class SubMon : public engine::Node {
   SubMonTemplate look_;
   engine::Animator* animator_ = nullptr;
   engine::Image* picture_ = nullptr;
+  AttackCycle cycle_;
 };
 
 }  // namespace cardfort

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,18 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-// One battle of a stage, seeded, at a speed step, with the automatic choice picking every card.
+// What the army did in a battle.
+struct Tally {
+  int64_t damage = 0;  // dealt by the monsters and sub-monsters
+  int kills = 0;
+  int livesLost = 0;
+};
+
+// One battle of a stage for a new player, seeded, at a speed step, with the automatic choice picking
+// every card.
 class BattleSceneRun {
  public:
-  BattleSceneRun(int mode, int stage, int speed, std::uint64_t seed)
+  BattleSceneRun(int mode, int stage, int speed, std::uint64_t seed, bool drawn = true)
       : display_(engine::Display::OpenHeadless(540, 960)),
         assets_(display_->GetRenderer(), CARDFORT_ASSET_ROOT),
         text_(display_->GetRenderer(), engine::FindFonts()),
@@ -52,6 +61,7 @@ class BattleSceneRun {
     gm_->battleMode = mode;
     gm_->battleStage = stage;
     engine_.SetScreen(540, 960);
+    engine_.SetDrawing(drawn);
     for (const char* name : {"HomeScene", "EventScene"})
       engine_.Scenes().Register(
           name, [name](engine::Engine& e) { return std::make_unique<engine::Scene>(e, name); });
@@ -103,6 +113,15 @@ class BattleSceneRun {
       return true;
     }
     return false;
+  }
+
+  Tally Count() const {
+    Tally t;
+    for (const MonsterDB& m : gm_->db.MD) t.damage += m.sumDamage;
+    for (const SubMonDB& m : gm_->db.subMD) t.damage += m.sumDamage;
+    t.kills = static_cast<int>(gm_->killEnemyCount);
+    if (BattleManager::ins != nullptr) t.livesLost = 3 - BattleManager::ins->playerLife;
+    return t;
   }
 
  private:
@@ -211,6 +230,46 @@ TEST(BattleResult, TheStoneDetailLocksTheStoneByItsButton) {
   EXPECT_TRUE(battle.Result().rewards[BattleManager::RowStone0].locked) << "its row shows the lock";
   ASSERT_TRUE(run.Tap("Button_StoneLockToggle")) << "the detail stays open";
   EXPECT_FALSE(run.gm().IsStoneLocked(stone));
+}
+
+// The same seeded battles at every speed step fight alike: a step only makes time pass faster. Seeds
+// do not replay exactly across steps (the shared dice are thrown in another order when more happens in
+// a frame), so the battles are compared by their sums over several seeds.
+TEST(BattleSceneSpeed, TheSameBattlesEndAlikeAtEverySpeedStep) {
+  constexpr int kStage = 1;
+  constexpr std::uint64_t kSeeds = 12;
+  struct Sums {
+    int won = 0, livesLost = 0, kills = 0;
+    int64_t damage = 0;
+  };
+  std::vector<Sums> bySpeed;
+  for (int speed = 1; speed <= 5; ++speed) {
+    Sums sums;
+    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+      BattleSceneRun run(0, kStage, speed, seed, false);
+      const Outcome outcome = run.Play(30 * 60 * 8);
+      ASSERT_TRUE(outcome.ended) << "speed " << speed << " seed " << seed;
+      const Tally tally = run.Count();
+      sums.won += outcome.won ? 1 : 0;
+      sums.livesLost += tally.livesLost;
+      sums.kills += tally.kills;
+      sums.damage += tally.damage;
+    }
+    bySpeed.push_back(sums);
+  }
+  const Sums& first = bySpeed.front();
+  for (std::size_t i = 1; i < bySpeed.size(); ++i) {
+    const Sums& s = bySpeed[i];
+    SCOPED_TRACE("speed step " + std::to_string(i + 1) + ": won " + std::to_string(s.won) + " against " +
+                 std::to_string(first.won) + ", lives lost " + std::to_string(s.livesLost) + " against " +
+                 std::to_string(first.livesLost) + ", kills " + std::to_string(s.kills) + " against " +
+                 std::to_string(first.kills) + ", damage " + std::to_string(s.damage) + " against " +
+                 std::to_string(first.damage));
+    EXPECT_NEAR(s.won, first.won, 3);
+    EXPECT_NEAR(s.livesLost, first.livesLost, 5);
+    EXPECT_NEAR(s.kills, first.kills, first.kills * 0.05);
+    EXPECT_NEAR(static_cast<double>(s.damage), static_cast<double>(first.damage), first.damage * 0.08);
+  }
 }
 
 }  // namespace

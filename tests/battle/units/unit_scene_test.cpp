@@ -230,6 +230,38 @@ TEST_F(UnitSceneTest, AMonsterFindsFiresAndHurtsAnEnemy) {
   EXPECT_LT(hokko.hpSliderObj->position.y, hokko.position.y);
 }
 
+// A monster and the enemy it fights trade blows at the rate their wind-ups, waits and recoveries give,
+// whatever the speed step: a step only makes time pass faster. A frame of step 5 is a fifth of a
+// second, so time lost to rounding each attack up to whole frames would show here as missing blows.
+TEST_F(UnitSceneTest, AMonsterAndItsEnemyTradeBlowsAtTheSameRateAtEverySpeedStep) {
+  constexpr double kSeconds = 30;
+  constexpr int kStrikeHits = 3;  // Hokko's near strike with one attack, one cycle and no pierce
+  for (int step = 1; step <= 5; ++step) {
+    SCOPED_TRACE(step);
+    MonsterDB& record = gm->db.MD[kHokko];
+    record.monHP = 1'000'000;
+    record.monPower_N = record.monPower_F = 1;
+    record.attackSpeed = 1.2f;
+    record.cycleSuu = record.attackSuu = 1;
+    record.penetrateSuu = 0;
+    Monster& hokko = Place(kHokko, 0, {0, -2});
+    units->RefreshMonster(hokko);
+    Enemy& enemy = Target({0, -1.45f});
+    Play(kSeconds, step * kSpeedStep);
+
+    const double strikePeriod = hokko.attackBeforeWait + hokko.attackAfterWait;
+    const double blowPeriod = enemy.attackBeforeWait + enemy.attackWait + enemy.attackAfterWait;
+    const auto strikes = static_cast<double>(enemy.hpMax - enemy.hp) / kStrikeHits;
+    const auto blows = static_cast<double>(hokko.hpMax - hokko.hp);
+    EXPECT_NEAR(strikes, kSeconds / strikePeriod, 1);
+    EXPECT_NEAR(blows, kSeconds / blowPeriod, 1);
+    hokko.Destroy();
+    enemy.Destroy();
+    board.slots = {};
+    h.Frames(1);
+  }
+}
+
 // Five monsters in one row stand 0.9 apart, the closest the battle puts them: each one's bars and level
 // badge keep clear of its neighbours'.
 TEST_F(UnitSceneTest, TheGaugesOfARowOfFiveKeepClearOfEachOther) {

@@ -323,6 +323,8 @@ void Campaign::Complain(const std::string& what) {
   for (const auto& b : screen.buttons) names += " " + b;
   std::cerr << "cardfort-bot: day " << day_ + 1 << ": " << what << " (" << screen.scene << ":" << names
             << ")\n";
+  if (!options_.strandedShot.empty() && player_.Shot(options_.strandedShot))
+    std::cerr << "cardfort-bot: the screen it stopped on is " << options_.strandedShot << "\n";
 }
 
 int Campaign::Streak(int stage) const {

@@ -20,6 +20,7 @@ struct CampaignOptions {
   bool chores = true;      // login stamps, presents, quests, sweeps and stones
   bool events = true;      // the event stages, from the second day on
   std::string startTime = "2026-08-05T12:00:00Z";
+  std::string strandedShot;  // where to picture the screen a stranded campaign stopped on, if anywhere
 };
 
 // One battle as the bot saw it.

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     game.seed = seed;
     game.locale = "en";
     game.time = options.startTime;
+    options.strandedShot = (data / "stranded.png").string();
     playtest::Driver driver(game);
     bot::Player player(driver);
     bot::CampaignResult result =

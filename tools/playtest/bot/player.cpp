@@ -89,6 +89,8 @@ bool Player::Until(const std::string& name, int frames) {
 
 bool Player::SetClock(const std::string& time) { return Run("clock " + time).value("ok", false); }
 
+bool Player::Shot(const std::string& file) { return Run("shot " + file).value("ok", false); }
+
 nlohmann::json Player::Record() {
   nlohmann::json answer = Run("record");
   if (!answer.value("ok", false)) throw std::runtime_error("the record cannot be read");

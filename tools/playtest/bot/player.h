@@ -44,6 +44,8 @@ class Player {
   void Type(const std::string& text);
   bool Until(const std::string& name, int frames);
   bool SetClock(const std::string& time);
+  // Writes the screen as it stands to a picture.
+  bool Shot(const std::string& file);
   // The save record, for keeping the books; decisions come from the screen.
   nlohmann::json Record();
   int frames() const { return frames_; }
