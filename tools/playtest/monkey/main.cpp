@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     log.open(logFile);
     options.log = &log;
   }
-  int faults = 0;
+  int faults = 0, runs = 0;
+  std::uint64_t frames = 0;
   try {
     for (const std::string& record : records) {
       for (std::uint64_t seed : seeds) {
@@ -76,8 +77,11 @@ int main(int argc, char** argv) {
         }
         std::cout.flush();
         faults += static_cast<int>(result.faults.size());
+        frames += result.frames;
+        ++runs;
       }
     }
+    if (runs > 1) std::cout << fmt::format("all: {} frames in {} runs, {} faults\n", frames, runs, faults);
   } catch (const std::exception& e) {
     std::cerr << "cardfort-monkey: " << e.what() << '\n';
     return 2;
