@@ -74,6 +74,9 @@ engine::Step EventManager::EventStart() {
   if (found == eventDetailBOX.end()) {
     engine::LogWarning("DetailBOXが見つからなかったからプロローグ流すよ！");
     eventBOXNum = 0;
+    // A chapter the story does not hold (one past the last, say) is only watched: finishing it would
+    // put a chapter into the record that no table knows.
+    replay_ = true;
   } else {
     eventBOXNum = static_cast<int>(found - eventDetailBOX.begin());
   }
@@ -119,7 +122,7 @@ void EventManager::EventFinish() {
     engine::LogInfo("DebugEvent終了！");
     return;
   }
-  gm_->ChapterFinish();
+  if (!replay_) gm_->ChapterFinish();
   if (replay_) {
     gm_->nowChapter = gm_->SD.finishChapter + 1;
     gm_->battleStage = battleStageBefore_;
