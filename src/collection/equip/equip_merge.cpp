@@ -71,7 +71,7 @@ void EquipManager::Button_SingleMarge_Open() {
 void EquipManager::SingleMarge_Open() {
   gm_.BuildCraftableStoneList();
   singleMargeAllButton_->interactable = true;
-  singleMargeAllButton_->SetText(Language() == 0 ? "一括\n個別合成" : T(CollectionText::SingleMerge));
+  singleMargeAllButton_->SetText(Language() == 0 ? "一括個別合成" : T(CollectionText::SingleMerge));
   gm_.selectedStoneId = kNoStone;
   singleSelected_ = -1;
   margeShownId_ = kNoStone;
