@@ -88,6 +88,16 @@ void HomeManager::Button_LoginStampCheck() {
   ButtonUpSE();
   LoginStampOpen(gm_.SD.loginStamp);
   PopUpText_num(HomeText::StampCardNote);
+  // A second look starts its own three seconds.
+  stampCardClose_.Stop();
+  stampCardClose_ = engine_.Steps().Start(*this, StampCardClose());
+}
+
+Step HomeManager::StampCardClose() {
+  co_await Seconds(3);
+  if (!loginStamp_window->IsOpen()) co_return;
+  ButtonDownSE();
+  loginStamp_window->Close();
 }
 
 void HomeManager::EventCheck() {

@@ -268,6 +268,7 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   void EnergyCheck();
   bool HasPendingHomePopup() const;
   void LoginStampOpen(int day);
+  engine::Step StampCardClose();
   void HappyNMMonEdit();
   void StartSceneMove(const std::string& scene);
   void CloseHomeWindows();
@@ -304,6 +305,7 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   bool tutorailBool = false;
   bool sceneMoving_ = false;
   bool loginStampOpen_ = false;
+  engine::StepRef stampCardClose_;  // the card shown by its button closes by itself
   BadgeState badges_;
   StageRange range_;
   SweepResult lastSweep_;

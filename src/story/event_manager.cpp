@@ -78,6 +78,9 @@ engine::Step EventManager::EventStart() {
   if (found == eventDetailBOX.end()) {
     engine::LogWarning("DetailBOXが見つからなかったからプロローグ流すよ！");
     eventBOXNum = 0;
+    // A chapter the story does not hold (one past the last, say) is only watched: finishing it would
+    // put a chapter into the record that no table knows.
+    replay_ = outsideStory_ = true;
   } else {
     eventBOXNum = static_cast<int>(found - eventDetailBOX.begin());
   }
@@ -102,7 +105,7 @@ engine::Step EventManager::EventStart() {
 
 std::string EventManager::NextScene() const {
   const EventDetail* record = Record();
-  return record != nullptr && record->toBattleScene ? kBattleScene : kHomeScene;
+  return record != nullptr && record->toBattleScene && !outsideStory_ ? kBattleScene : kHomeScene;
 }
 
 void EventManager::EventFinish() {
@@ -122,7 +125,7 @@ void EventManager::EventFinish() {
     engine::LogInfo("DebugEvent終了！");
     return;
   }
-  gm_->ChapterFinish();
+  if (!outsideStory_) gm_->ChapterFinish();
   const std::string next = NextScene();
   if (replay_ && next != kBattleScene) {
     gm_->nowChapter = gm_->SD.finishChapter + 1;

@@ -137,7 +137,8 @@ class EventManager : public engine::Node {
   int typingLine_ = -1;  // the line the typewriter types, -1 when none
   int shownLine_ = -1;   // the line shown last, whose voice time the line wait takes
   bool finished_ = false;
-  bool replay_ = false;  // the chapter was already finished when the cutscene began
+  bool replay_ = false;        // the chapter was already finished when the cutscene began
+  bool outsideStory_ = false;  // no record holds the chapter: the prologue stands in, only watched
   int battleStageBefore_ = 0;
 };
 

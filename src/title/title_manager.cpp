@@ -47,6 +47,9 @@ TitleManager::TitleManager(engine::Engine& engine, GM& gm, TitleContext context,
     : Scene(engine, kName), lang(texts, gm.language), gm_(gm), context_(std::move(context)), texts_(texts) {
   engine::LogInfo("[Title] Data folder: {}", gm.GetSavePath().parent_path().string());
   view_ = new TitleView(engine, *this, *this);
+  // The fixed texts stand in the device's language from the first frame: the buttons shown during the
+  // animation carry their words before its end sets them again.
+  TitleTextEdit(DeviceLanguage());
 }
 
 TitleManager::~TitleManager() { delete view_; }

@@ -120,6 +120,21 @@ TEST_F(HomeFlows, RefusesTheSweepBeforeAnyClearAndTheInformationOnTheCard) {
   EXPECT_EQ(Reachable("Close"), nullptr) << "no information window opened";
 }
 
+// The stamp card shown by its button closes by itself three seconds after it was opened.
+TEST_F(HomeFlows, TheStampCardShownByItsButtonClosesAfterThreeSeconds) {
+  Veteran(3);
+  Arrive(240);
+  auto open = [&] { return Reachable("Close") != nullptr; };
+  ASSERT_FALSE(open()) << "the day's own stamp has been shown and put away";
+  Tap("Button_LoginStampCheck", 60);
+  EXPECT_TRUE(open());
+  Tap("Close", 2);
+  Tap("Button_LoginStampCheck", 50);
+  EXPECT_TRUE(open()) << "the second look has its own three seconds";
+  Frames(60);
+  EXPECT_FALSE(open());
+}
+
 // A lock set in a swept stone's detail marks that stone's tile in the sweep's result at once.
 TEST_F(HomeFlows, ALockSetInASweptStonesDetailMarksItsTile) {
   Veteran(12);

@@ -241,11 +241,22 @@ TEST_F(CutscenePlayer, AReplayedPrologueLeadsIntoTheTutorialBattleAndMovesNoChap
   EXPECT_EQ(gm().battleStage, 0);
 }
 
-TEST_F(CutscenePlayer, AChapterWithoutARecordPlaysThePrologue) {
-  EventManager& m = Load(99);
+// A chapter past the story's table (as a player who has seen the last one is left with) plays the prologue
+// as one watched again, leads home, and is not written into the record.
+TEST_F(CutscenePlayer, AChapterWithoutARecordPlaysThePrologueAndRecordsNothing) {
+  const int last = static_cast<int>(gm().db.tutorialData.size()) - 1;
+  gm().SD.finishChapter = last;
+  EventManager& m = Load(last + 1, /*voice=*/false);
   Frames(1);
   EXPECT_EQ(m.eventBOXNum, 0);
   EXPECT_EQ(m.Record()->chapterNum, kPrologueChapter);
+  Frames(30);
+  m.skipChapterButton();
+  ASSERT_NE(FramesUntil(
+                *this, [&] { return m.Finished(); }, 20000),
+            -1);
+  EXPECT_EQ(gm().SD.finishChapter, last);
+  EXPECT_EQ(m.NextScene(), "HomeScene");
 }
 
 TEST_F(CutscenePlayer, TheLordLooksHisLevel) {

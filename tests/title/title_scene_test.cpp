@@ -130,6 +130,12 @@ TEST_F(TitleTest, TheVoiceChosenOnTheFirstRunOutlastsTheNewRecord) {
   EXPECT_TRUE(GM::ins->op_first);
 }
 
+TEST_F(TitleTest, TheButtonsShownDuringTheAnimationCarryTheirWords) {
+  Start();
+  Do("wait 2");
+  EXPECT_TRUE(Shows("Copy ID"));
+}
+
 TEST_F(TitleTest, TheShownIdFollowsARecordThatChangesOnTheTitle) {
   Start();
   FirstRun("Mirel");

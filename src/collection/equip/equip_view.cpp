@@ -249,7 +249,7 @@ void EquipManager::BuildMergeWindows() {
   batchPlayButton_->onClick = [this] { BatchMarge_Play(); };
 
   singleMargeWindow_ =
-      &ui::AddWindow(engine_, *this, "singleMargeWindow", T(CollectionText::SingleMerge), {510, 760});
+      &ui::AddWindow(engine_, *this, "singleMargeWindow", T(CollectionText::SingleMerge), {510, 700});
   singleMargeWindow_->order = 110;
   engine::Node& single = singleMargeWindow_->Body();
   ui::AddLabel(single, T(CollectionText::SingleMergeHint), widgets::TextOf(16), {450, 28}, {0, 12}, kTop);
