@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,10 +27,14 @@ class Texture {
   int PixelWidth() const { return width_; }
   int PixelHeight() const { return height_; }
   Vec2 Size() const { return {width_ / 2.0f, height_ / 2.0f}; }
+  // Unique for the run: a new picture never takes an old one's number, even at the old one's address.
+  std::uint64_t Serial() const { return serial_; }
 
  private:
   SDL_Texture* texture_;
   int width_, height_;
+  std::uint64_t serial_;
+  static inline std::uint64_t made_ = 0;
 };
 
 // Border widths of a nine-slice picture, in its own pixels.
@@ -63,10 +70,37 @@ class Renderer {
   Rect CurrentClip() const;
 
   std::shared_ptr<Texture> MakeTexture(SDL_Surface* surface) const;
+  // How many stretched pictures the renderer keeps ready, and how many it has made since it was made.
+  std::size_t StretchedKept() const { return stretched_.size(); }
+  std::uint64_t StretchedMade() const { return stretchedMade_; }
 
  private:
   void ApplyClip();
 
+  // The software renderer stretches a picture afresh, through scratch surfaces of the whole size, every
+  // time it draws it at a size other than its own, and tints it pixel by pixel. A picture drawn at the
+  // same pixel size and colour in a second frame is stretched and tinted once into a picture of that size,
+  // which is then only copied; a nine-slice is put together there from its nine pieces. The key holds the
+  // picture's serial, its source and the pixel sizes of the pieces, and the tint's colour, so any change
+  // makes a new entry; entries not drawn for a while are let go.
+  using StretchKey = std::array<std::int64_t, 13>;
+  static constexpr std::size_t kStretchTint = 12;
+  struct Stretched {
+    std::shared_ptr<Texture> picture;  // empty until the key has been drawn twice
+    std::uint64_t lastFrame = 0;
+  };
+  // Draws the pieces (each a source rectangle and a place from the top-left corner, in pixels) at x, y
+  // from the picture kept for the key, made now if the key was drawn before; false when there is none.
+  bool DrawStretched(const Texture& texture, StretchKey key, const std::array<int, 8>* pieces,
+                     std::size_t count, Color tint, float x, float y);
+  std::shared_ptr<Texture> Stretch(const Texture& texture, const std::array<int, 8>* pieces,
+                                   std::size_t count, Color tint);
+  void ForgetOldStretches();
+
+  std::map<StretchKey, Stretched> stretched_;
+  std::uint64_t frame_ = 0;
+  std::uint64_t stretchedMade_ = 0;
+  std::int64_t stretchedPixels_ = 0;
   SDL_Renderer* renderer_;
   bool software_ = false;
   float scale_ = 1;
