@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "engine/shapes.h"
+
 namespace cardfort::engine {
 
 namespace {
@@ -17,7 +19,10 @@ constexpr std::int64_t kStretchPixelBudget = 8'000'000;
 
 Texture::Texture(SDL_Texture* texture, int width, int height)
     : texture_(texture), width_(width), height_(height), serial_(++made_) {}
-Texture::~Texture() { SDL_DestroyTexture(texture_); }
+Texture::~Texture() {
+  if (stretched_) gone_.push_back(serial_);
+  SDL_DestroyTexture(texture_);
+}
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};
@@ -28,16 +33,20 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_FreeSurface(white);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { ForgetRoundedPictures(*this); }
 
 void Renderer::SetView(float pixelsPerUnit, Vec2 pixelOffset) {
   scale_ = pixelsPerUnit;
   offset_ = pixelOffset;
 }
 
-void Renderer::Clear(Color color) {
+void Renderer::NextFrame() {
   ++frame_;
+  if (!Texture::Gone().empty()) ForgetStretchesOfGonePictures();
   if (frame_ % 30 == 0 || stretchedPixels_ > kStretchPixelBudget) ForgetOldStretches();
+}
+
+void Renderer::Clear(Color color) {
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, color.R8(), color.G8(), color.B8(), 255);
@@ -161,7 +170,10 @@ bool Renderer::DrawStretched(const Texture& texture, StretchKey key, const std::
   Stretched& entry = it->second;
   entry.lastFrame = frame_;
   // A size seen once may be a step of an animation, which would never be drawn again.
-  if (!entry.picture && !fresh) entry.picture = Stretch(texture, pieces, count, tint);
+  if (!entry.picture && !fresh) {
+    entry.picture = Stretch(texture, pieces, count, tint);
+    texture.MarkStretched();
+  }
   if (!entry.picture) return false;
   SDL_Texture* ready = entry.picture->Raw();
   SDL_SetTextureColorMod(ready, 255, 255, 255);
@@ -205,6 +217,26 @@ std::shared_ptr<Texture> Renderer::Stretch(const Texture& texture, const std::ar
   ++stretchedMade_;
   stretchedPixels_ += static_cast<std::int64_t>(width) * height;
   return picture;
+}
+
+// A picture that is gone is never drawn again, however seldom the screen is drawn: its copies go at once.
+void Renderer::ForgetStretchesOfGonePictures() {
+  for (std::uint64_t serial : Texture::Gone()) {
+    StretchKey from{};
+    from[0] = static_cast<std::int64_t>(serial);
+    StretchKey to{};
+    to[0] = static_cast<std::int64_t>(serial) + 1;
+    auto first = stretched_.lower_bound(from);
+    auto last = stretched_.lower_bound(to);
+    for (auto it = first; it != last; ++it) {
+      if (it->second.picture) {
+        stretchedPixels_ -=
+            static_cast<std::int64_t>(it->second.picture->PixelWidth()) * it->second.picture->PixelHeight();
+      }
+    }
+    stretched_.erase(first, last);
+  }
+  Texture::Gone().clear();
 }
 
 void Renderer::ForgetOldStretches() {

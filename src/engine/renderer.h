@@ -29,12 +29,18 @@ class Texture {
   Vec2 Size() const { return {width_ / 2.0f, height_ / 2.0f}; }
   // Unique for the run: a new picture never takes an old one's number, even at the old one's address.
   std::uint64_t Serial() const { return serial_; }
+  // Marks a picture of which the renderer keeps stretched copies; when it goes, its serial is listed in
+  // Gone() until the renderer lets the copies go too.
+  void MarkStretched() const { stretched_ = true; }
+  static std::vector<std::uint64_t>& Gone() { return gone_; }
 
  private:
   SDL_Texture* texture_;
   int width_, height_;
   std::uint64_t serial_;
+  mutable bool stretched_ = false;
   static inline std::uint64_t made_ = 0;
+  static inline std::vector<std::uint64_t> gone_;  // pictures live on the main thread only
 };
 
 // Border widths of a nine-slice picture, in its own pixels.
@@ -53,6 +59,8 @@ class Renderer {
   void SetView(float pixelsPerUnit, Vec2 pixelOffset);
   float PixelsPerUnit() const { return scale_; }
 
+  // A frame of the game has passed, drawn or not: what was not drawn for a while is let go.
+  void NextFrame();
   void Clear(Color color);
   void Present();
 
@@ -96,6 +104,7 @@ class Renderer {
   std::shared_ptr<Texture> Stretch(const Texture& texture, const std::array<int, 8>* pieces,
                                    std::size_t count, Color tint);
   void ForgetOldStretches();
+  void ForgetStretchesOfGonePictures();
 
   std::map<StretchKey, Stretched> stretched_;
   std::uint64_t frame_ = 0;

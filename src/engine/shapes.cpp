@@ -46,9 +46,26 @@ void Put(SDL_Surface* surface, int x, int y, Color c) {
 
 bool RoundedLook::operator<(const RoundedLook& o) const { return Key(*this) < Key(o); }
 
+namespace {
+
+// Pictures made once per renderer and look; a renderer lets its own go when it goes, while its device
+// still stands (a picture outliving its device would be freed twice at exit, and a later renderer at the
+// same address would be handed pictures of a device that is gone).
+std::map<std::pair<const Renderer*, RoundedLook>, RoundedPicture>& RoundedPictures() {
+  static std::map<std::pair<const Renderer*, RoundedLook>, RoundedPicture> kept;
+  return kept;
+}
+
+}  // namespace
+
+void ForgetRoundedPictures(const Renderer& renderer) {
+  auto& kept = RoundedPictures();
+  for (auto it = kept.begin(); it != kept.end();) it = it->first.first == &renderer ? kept.erase(it) : ++it;
+}
+
 RoundedPicture MakeRounded(Renderer& renderer, const RoundedLook& look) {
-  static std::map<std::pair<Renderer*, RoundedLook>, RoundedPicture> cache;
-  auto key = std::make_pair(&renderer, look);
+  auto& cache = RoundedPictures();
+  auto key = std::make_pair(static_cast<const Renderer*>(&renderer), look);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
 
   float r = look.radius * kPixels, ow = look.outlineWidth * kPixels, lip = look.lipHeight * kPixels;

@@ -29,6 +29,8 @@ struct RoundedPicture {
   Insets insets;
 };
 RoundedPicture MakeRounded(Renderer& renderer, const RoundedLook& look);
+// Lets go of the rounded pictures made for the renderer; it calls this as it goes.
+void ForgetRoundedPictures(const Renderer& renderer);
 
 // A filled disc with an outline, for dots and badges.
 std::shared_ptr<Texture> MakeDisc(Renderer& renderer, Color fill, Color outline, float radius,

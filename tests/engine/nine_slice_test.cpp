@@ -103,6 +103,7 @@ TEST(StretchedPictures, ANewPictureNeverShowsAnOldOnesStretch) {
   for (int round = 0; round < 4; ++round) {
     auto picture = round % 2 == 0 ? Square(renderer, 40, 250, 0, 0) : Square(renderer, 40, 0, 250, 0);
     for (int frame = 0; frame < 3; ++frame) {
+      renderer.NextFrame();
       renderer.Clear(Color::Hex(0x000000));
       renderer.DrawImage(*picture, Affine::Translate({40, 40}), {60, 60}, Color{});
     }
@@ -121,11 +122,13 @@ TEST(StretchedPictures, AnimatedSizesAreNotKeptAndOldOnesAreLetGo) {
   auto picture = Square(renderer, 64, 250, 250, 250);
   const std::uint64_t before = renderer.StretchedMade();
   for (int frame = 0; frame < 100; ++frame) {
+    renderer.NextFrame();
     renderer.Clear(Color::Hex(0x000000));
     renderer.DrawImage(*picture, Affine::Translate({100, 100}), {50.0f + frame, 50.0f + frame}, Color{});
   }
   EXPECT_EQ(renderer.StretchedMade(), before);
-  for (int frame = 0; frame < 100; ++frame) renderer.Clear(Color::Hex(0x000000));
+  // Frames pass without drawing, as in a run that draws only when asked.
+  for (int frame = 0; frame < 100; ++frame) renderer.NextFrame();
   EXPECT_EQ(renderer.StretchedKept(), 0u);
 }
 
