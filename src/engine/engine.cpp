@@ -56,6 +56,7 @@ void Engine::RunFrame(double realDt) {
   time_.realTime += time_.dt;
   time_.scaledTime += time_.scaledDt;
   scheduler_.SetFrame(time_.frame);
+  renderer_.NextFrame();
   LayoutRoots();
 
   DispatchInput();

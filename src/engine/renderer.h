@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,10 +27,20 @@ class Texture {
   int PixelWidth() const { return width_; }
   int PixelHeight() const { return height_; }
   Vec2 Size() const { return {width_ / 2.0f, height_ / 2.0f}; }
+  // Unique for the run: a new picture never takes an old one's number, even at the old one's address.
+  std::uint64_t Serial() const { return serial_; }
+  // Marks a picture of which the renderer keeps stretched copies; when it goes, its serial is listed in
+  // Gone() until the renderer lets the copies go too.
+  void MarkStretched() const { stretched_ = true; }
+  static std::vector<std::uint64_t>& Gone() { return gone_; }
 
  private:
   SDL_Texture* texture_;
   int width_, height_;
+  std::uint64_t serial_;
+  mutable bool stretched_ = false;
+  static inline std::uint64_t made_ = 0;
+  static inline std::vector<std::uint64_t> gone_;  // pictures live on the main thread only
 };
 
 // Border widths of a nine-slice picture, in its own pixels.
@@ -47,6 +59,8 @@ class Renderer {
   void SetView(float pixelsPerUnit, Vec2 pixelOffset);
   float PixelsPerUnit() const { return scale_; }
 
+  // A frame of the game has passed, drawn or not: what was not drawn for a while is let go.
+  void NextFrame();
   void Clear(Color color);
   void Present();
 
@@ -68,10 +82,38 @@ class Renderer {
   // textures belong to it and die with it.
   std::shared_ptr<Texture> Kept(const std::string& key) const;
   void Keep(const std::string& key, std::shared_ptr<Texture> texture);
+  // How many stretched pictures the renderer keeps ready, and how many it has made since it was made.
+  std::size_t StretchedKept() const { return stretched_.size(); }
+  std::uint64_t StretchedMade() const { return stretchedMade_; }
 
  private:
   void ApplyClip();
 
+  // The software renderer stretches a picture afresh, through scratch surfaces of the whole size, every
+  // time it draws it at a size other than its own, and tints it pixel by pixel. A picture drawn at the
+  // same pixel size and colour in a second frame is stretched and tinted once into a picture of that size,
+  // which is then only copied; a nine-slice is put together there from its nine pieces. The key holds the
+  // picture's serial, its source and the pixel sizes of the pieces, and the tint's colour, so any change
+  // makes a new entry; entries not drawn for a while are let go.
+  using StretchKey = std::array<std::int64_t, 13>;
+  static constexpr std::size_t kStretchTint = 12;
+  struct Stretched {
+    std::shared_ptr<Texture> picture;  // empty until the key has been drawn twice
+    std::uint64_t lastFrame = 0;
+  };
+  // Draws the pieces (each a source rectangle and a place from the top-left corner, in pixels) at x, y
+  // from the picture kept for the key, made now if the key was drawn before; false when there is none.
+  bool DrawStretched(const Texture& texture, StretchKey key, const std::array<int, 8>* pieces,
+                     std::size_t count, Color tint, float x, float y);
+  std::shared_ptr<Texture> Stretch(const Texture& texture, const std::array<int, 8>* pieces,
+                                   std::size_t count, Color tint);
+  void ForgetOldStretches();
+  void ForgetStretchesOfGonePictures();
+
+  std::map<StretchKey, Stretched> stretched_;
+  std::uint64_t frame_ = 0;
+  std::uint64_t stretchedMade_ = 0;
+  std::int64_t stretchedPixels_ = 0;
   SDL_Renderer* renderer_;
   bool software_ = false;
   float scale_ = 1;

@@ -3,6 +3,7 @@
 
 #include "collection/equip/equip_manager.h"
 #include "collection_fixture.h"
+#include "widgets/window.h"
 
 namespace cardfort::testing {
 namespace {
@@ -84,6 +85,33 @@ TEST_F(EquipScreen, LevelsAPartWithPapersAndCoinsOrRefuses) {
   EXPECT_EQ(gm->SD.myMoney_Long, 0);
   Frames(10);
   Shot("equip-part");
+}
+
+// Every window of the screen, with its title ribbon and close button, stands in the room between the
+// home's header and tab bar on each shape of screen: the merge window once reached under the header.
+TEST_F(EquipScreen, EveryWindowFitsBetweenTheHeaderAndTheTabBar) {
+  const engine::Vec2 kShapes[] = {{540, 960}, {540, 1200}, {720, 960}};
+  for (engine::Vec2 shape : kShapes) {
+    SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+    engine->SetScreen(static_cast<int>(shape.x), static_cast<int>(shape.y));
+    Frames(2);
+    const engine::Rect room = screen->Area().CanvasRect();
+    for (const auto& child : screen->Children()) {
+      auto* window = dynamic_cast<widgets::Window*>(child.get());
+      if (window == nullptr) continue;
+      SCOPED_TRACE(window->Name());
+      window->Open();
+      Frames(15);  // the pop-in
+      for (const char* piece : {"Back", "Header", "Close"}) {
+        engine::Node* node = window->Frame().Find(piece);
+        if (node == nullptr) continue;
+        const engine::Rect r = node->CanvasRect();
+        EXPECT_GE(r.y, room.y - 0.5f) << piece;
+        EXPECT_LE(r.y + r.h, room.y + room.h + 0.5f) << piece;
+      }
+      window->Close();
+    }
+  }
 }
 
 TEST(CollectionTexts, TheTableHasEveryNumberInBothLanguages) {

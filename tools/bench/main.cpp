@@ -9,18 +9,26 @@
 // battle's bodies, sensors and searches over our physics world's, or 0 when the two found different
 // contacts. server_writes_per_s and leaderboard_own_rank_ms: the server's, through HTTP on loopback
 // (server_bench.cpp). peak_rss_mb: the run's peak memory.
+//
+// stone_list_* and pull100_*: the frames of the equipment tab's full stone list and of a 100-pull's result
+// list, standing and dragged, as medians and worst frames in milliseconds of processor time and, under
+// *_clock_*, of time on the clock (list_frames.cpp). `cardfort-bench lists` prints these alone.
 
 #include <sys/resource.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "bench/battle_bench.h"
+#include "bench/list_frames.h"
 #include "bench/offline_backend.h"
 #include "bench/physics_yardstick.h"
 #include "bench/server_bench.h"
@@ -100,12 +108,34 @@ double Measure(int rounds, F work) {
   return MedianMs(samples);
 }
 
+void PrintFrames(const std::string& name, const bench::FrameFigures& f) {
+  const std::pair<const char*, const bench::FrameTimes*> rows[] = {{"standing", &f.standing},
+                                                                   {"scrolling", &f.scrolling},
+                                                                   {"standing_clock", &f.standingClock},
+                                                                   {"scrolling_clock", &f.scrollingClock}};
+  for (const auto& [what, times] : rows) {
+    fmt::print("{}_{}_median_ms: {:.2f}\n{}_{}_worst_ms: {:.2f}\n", name, what, times->medianMs, name, what,
+               times->worstMs);
+  }
+}
+
+void PrintLongLists(const std::filesystem::path& root, const std::filesystem::path& folder) {
+  const bench::ListFigures lists = bench::MeasureLongLists(root, folder);
+  PrintFrames("stone_list", lists.stoneList);
+  PrintFrames("pull100", lists.hundredPull);
+}
+
 }  // namespace
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
   engine::SetLogLevel(engine::LogLevel::Warning);
   auto folder = std::filesystem::temp_directory_path() / fmt::format("cardfort-bench-{}", ::getpid());
   std::filesystem::create_directories(folder);
+  if (argc > 1 && std::string_view(argv[1]) == "lists") {
+    PrintLongLists(engine::Assets::FindRoot(argv[0]), folder);
+    std::filesystem::remove_all(folder);
+    return 0;
+  }
 
   bench::OfflineBackend backend;
   GMConfig config;
@@ -156,6 +186,7 @@ int main(int, char** argv) {
   fmt::print("battle_logic_ms: {:.3f}\n", heavy.logicMedianMs);
   fmt::print("battle_logic_10x_ratio: {:.2f}\n", crowded.logicMedianMs / heavy.logicMedianMs);
   fmt::print("battle_frame_p99_ms: {:.3f}\n", heavy.frameP99Ms);
+  PrintLongLists(root, folder);
 
   const bench::PhysicsComparison physics = bench::ComparePhysics();
   if (std::getenv("CARDFORT_BENCH_DETAIL") != nullptr) {

@@ -141,6 +141,8 @@ void EquipManager::BuildView() {
 void EquipManager::BuildPartWindow() {
   equipWindow_ = &ui::AddWindow(engine_, *this, "equipWindow", "", {500, 700});
   equipWindow_->order = 110;
+  // Its title ribbon rises above the frame: on the screen's middle it would tuck under the header.
+  equipWindow_->Frame().position.y = (top_ - bottom_) / 2;
   engine::Node& body = equipWindow_->Body();
   equipLevel_ = &ui::AddLabel(body, "", widgets::TextOf(30, palette::kGold), {200, 40}, {0, 22}, kTop);
   equipBonusLabel_ = &ui::AddLabel(body, "", widgets::TextOf(18, palette::kIce), {200, 30}, {-110, 70}, kTop);
@@ -248,13 +250,16 @@ void EquipManager::BuildMergeWindows() {
                                     ButtonKind::Gold, {220, 56}, {0, 380}, kTop, 22);
   batchPlayButton_->onClick = [this] { BatchMarge_Play(); };
 
+  // It stands in the room between the header and the tab bar, 752 high on the squattest screen, instead
+  // of on the screen's middle, where its title would tuck under the header.
   singleMargeWindow_ =
-      &ui::AddWindow(engine_, *this, "singleMargeWindow", T(CollectionText::SingleMerge), {510, 700});
+      &ui::AddWindow(engine_, *this, "singleMargeWindow", T(CollectionText::SingleMerge), {510, 670});
   singleMargeWindow_->order = 110;
+  singleMargeWindow_->Frame().position.y = (top_ - bottom_) / 2;
   engine::Node& single = singleMargeWindow_->Body();
   ui::AddLabel(single, T(CollectionText::SingleMergeHint), widgets::TextOf(16), {450, 28}, {0, 12}, kTop);
-  ui::AddPanel(engine_, single, engine::Color::Hex(0x2e2150), {460, 500}, {0, 280}, kTop);
-  singleScroll_ = &ui::AddScroll(single, {452, 492}, {0, 34}, kTop);
+  ui::AddPanel(engine_, single, engine::Color::Hex(0x2e2150), {460, 470}, {0, 265}, kTop);
+  singleScroll_ = &ui::AddScroll(single, {452, 462}, {0, 34}, kTop);
   singleScroll_->pivot = {0.5f, 0};
   for (int e = 0; e < kListEntries; ++e) {
     auto& tile = singleScroll_->Content().Add<widgets::StoneTile>(
@@ -265,10 +270,10 @@ void EquipManager::BuildMergeWindows() {
     singleTiles_.push_back(&tile);
   }
   auto& merge = ui::AddButton(engine_, single, "SingleMarge_Play", T(CollectionText::MergeOne),
-                              ButtonKind::Gold, {210, 56}, {110, 570}, kTop, 22);
+                              ButtonKind::Gold, {210, 56}, {110, 542}, kTop, 22);
   merge.onClick = [this] { SingleMarge_Play(); };
   singleMargeAllButton_ = &ui::AddButton(engine_, single, "SingleMarge_OpenAllConfirm", "", ButtonKind::Blue,
-                                         {190, 56}, {-110, 570}, kTop, 17);
+                                         {190, 56}, {-110, 542}, kTop, 17);
   singleMargeAllButton_->onClick = [this] { SingleMarge_OpenAllConfirm(); };
 
   singleBatchWindow_ =
