@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
+#include "core/counters.h"
 #include "engine/log.h"
 
 namespace cardfort {
 namespace {
-
-// Weekly and monthly counters that the stage clears count.
-struct WeeklyCounter {
-  enum : int { NormalClears = 1, EventClears = 2, AllClears = 3 };
-};
-struct MonthlyCounter {
-  enum : int { AllClears = 1 };
-};
 
 constexpr int kTutorialEndChapter = 13;
 constexpr int kPartyTutorialChapter = 18;

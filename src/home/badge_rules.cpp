@@ -1,8 +1,8 @@
 #include "home/badge_rules.h"
 
+#include "core/counters.h"
 #include "core/gm.h"
 #include "core/version_number.h"
-#include "home/counters.h"
 #include "home/quest_rules.h"
 
 namespace cardfort {

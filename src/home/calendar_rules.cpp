@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "core/counters.h"
 #include "core/gm.h"
-#include "home/counters.h"
 
 namespace cardfort {
 namespace {

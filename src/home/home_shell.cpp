@@ -2,11 +2,11 @@
 // the data deletion, the home tutorials, the news, the player icon, the hidden code and the community.
 #include <fmt/format.h>
 
+#include "core/counters.h"
 #include "core/gm.h"
 #include "core/version_number.h"
 #include "engine/tween.h"
 #include "engine/ui/layout.h"
-#include "home/counters.h"
 #include "home/home_manager.h"
 #include "home/home_text.h"
 #include "home/journey_manager.h"

@@ -3,6 +3,7 @@
 
 #include "collection/stone_looks.h"
 #include "core/bonus_rewards.h"
+#include "core/counters.h"
 #include "core/gm.h"
 #include "core/stone_id.h"
 #include "engine/log.h"
@@ -10,7 +11,6 @@
 #include "engine/shapes.h"
 #include "engine/tween.h"
 #include "home/chest_rules.h"
-#include "home/counters.h"
 #include "home/home_manager.h"
 #include "home/home_text.h"
 #include "home/stone_view.h"

@@ -4,10 +4,10 @@
 
 #include <iterator>
 
+#include "core/counters.h"
 #include "core/gm.h"
 #include "engine/assets.h"
 #include "engine/shapes.h"
-#include "home/counters.h"
 #include "home/home_manager.h"
 #include "home/home_text.h"
 #include "widgets/palette.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/counters.h"
 #include "core/gm.h"
-#include "home/counters.h"
 
 namespace cardfort {
 namespace {

@@ -8,8 +8,8 @@
 #include <fmt/format.h>
 
 #include "core/battle_choice.h"
+#include "core/counters.h"
 #include "core/gm.h"
-#include "home/counters.h"
 
 namespace cardfort {
 namespace {

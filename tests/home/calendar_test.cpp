@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/counters.h"
 #include "home/calendar_rules.h"
-#include "home/counters.h"
 #include "home/home_fixture.h"
 #include "home/journey_rules.h"
 

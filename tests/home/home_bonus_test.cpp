@@ -1,5 +1,5 @@
 #include "core/bonus_rewards.h"
-#include "home/counters.h"
+#include "core/counters.h"
 #include "home/home_scene_fixture.h"
 
 namespace cardfort::testing {

@@ -1,7 +1,7 @@
 #include "home/home_scene_fixture.h"
 
+#include "core/counters.h"
 #include "core/help_window.h"
-#include "home/counters.h"
 #include "home/home_manager.h"
 #include "home/home_text.h"
 #include "widgets/stone_tile.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/counters.h"
 #include "home/badge_rules.h"
-#include "home/counters.h"
 #include "home/home_fixture.h"
 #include "home/quest_rules.h"
 

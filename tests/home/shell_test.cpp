@@ -1,8 +1,8 @@
 #include <optional>
 
+#include "core/counters.h"
 #include "core/hooks.h"
 #include "engine/ui/input_field.h"
-#include "home/counters.h"
 #include "home/home_monster.h"
 #include "home/home_scene_fixture.h"
 #include "home/home_text.h"

@@ -2,8 +2,8 @@
 
 #include "core/battle_rewards.h"
 
+#include "core/counters.h"
 #include "home/chest_rules.h"
-#include "home/counters.h"
 #include "home/home_fixture.h"
 #include "home/stage_rules.h"
 #include "home/sweep_rules.h"

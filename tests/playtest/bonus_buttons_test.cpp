@@ -7,8 +7,8 @@
 
 #include "battle/flow/battle_manager.h"
 #include "core/bonus_rewards.h"
+#include "core/counters.h"
 #include "core/gm.h"
-#include "home/counters.h"
 #include "playtest/driver.h"
 #include "support/first_run.h"
 #include "support/installation.h"

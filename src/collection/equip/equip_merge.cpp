@@ -2,6 +2,7 @@
 
 #include "collection/equip/equip_manager.h"
 #include "collection/stone_looks.h"
+#include "core/counters.h"
 #include "core/gm.h"
 
 namespace cardfort {
@@ -186,8 +187,8 @@ void EquipManager::SingleMarge_PlayAll() {
 void EquipManager::MargeListEdit() {
   int n = static_cast<int>(margeList.size());
   gm_.QuestDailyClear(DailyQuest::Merge);
-  gm_.SD.quest_W_IntBOX[4] += n;
-  gm_.SD.quest_M_IntBOX[2] += n;
+  gm_.SD.quest_W_IntBOX[WeeklyCounter::Merges] += n;
+  gm_.SD.quest_M_IntBOX[MonthlyCounter::Merges] += n;
   gm_.SD.batchCount += n;
   for (int e = 0; e < kResultEntries; ++e) {
     widgets::StoneTile& tile = *resultTiles_[e];

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/counters.h"
 #include "core/gm.h"
 #include "engine/log.h"
 #include "widgets/palette.h"
@@ -111,7 +112,7 @@ void GachaManager::gachaLevelUpdate() {
 }
 
 void GachaManager::FreeEdit() {
-  int c = gm_.SD.dailySuuBOX[0];
+  int c = gm_.SD.dailySuuBOX[DailyCount::FreeGacha];
   freeMark_->SetActive(c != 0);
   freeButton_->SetText(c == 0 ? "Free" : fmt::format(" {}/2", gacha::kFreePullsPerDay - c));
   freeButton_->SetDimmed(c >= gacha::kFreePullsPerDay);
@@ -170,7 +171,7 @@ void GachaManager::G_CloseButton() {
 }
 
 void GachaManager::G_FreePullButton() {
-  int c = gm_.SD.dailySuuBOX[0];
+  int c = gm_.SD.dailySuuBOX[DailyCount::FreeGacha];
   if (c == 0) {
     Ad_FreeGacha();
   } else if (c < gacha::kFreePullsPerDay) {
@@ -186,7 +187,7 @@ void GachaManager::G_FreePullButton() {
 
 void GachaManager::Ad_FreeGacha() {
   Sound(UiSound::Open);
-  gm_.SD.dailySuuBOX[0] += 1;
+  gm_.SD.dailySuuBOX[DailyCount::FreeGacha] += 1;
   links_.Badges();
   g_Mode = PullMode::One;
   FreeGacha = true;

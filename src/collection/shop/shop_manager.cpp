@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "collection/stone_looks.h"
+#include "core/counters.h"
 #include "core/gm.h"
 #include "core/stone_id.h"
 #include "engine/log.h"
@@ -66,40 +67,40 @@ void ShopManager::ShopTabEdit() {
 // ---- Free items ----
 
 void ShopManager::JemPanelEdit() {
-  int u = gm_.SD.dailySuuBOX[shop::DailyCount::FreeGems];
+  int u = gm_.SD.dailySuuBOX[DailyCount::FreeGems];
   FreeObjBOX[0]->SetActive(u != 0);
   freeGemText_->SetText(shop::FreeCounterText(u));
 }
 
 void ShopManager::CoinPanelEdit() {
-  int u = gm_.SD.dailySuuBOX[shop::DailyCount::FreeCoins];
+  int u = gm_.SD.dailySuuBOX[DailyCount::FreeCoins];
   FreeObjBOX[1]->SetActive(u != 0);
   freeCoinText_->SetText(shop::FreeCounterText(u));
 }
 
 void ShopManager::FreePieceEdit() {
-  int u = gm_.SD.weekSuuBOX[shop::WeeklyCount::FreePieces];
+  int u = gm_.SD.weekSuuBOX[WeekCount::FreeLegendPiece];
   freePieceMark_->SetActive(u != 0);
   freePieceText_->SetText(shop::FreeCounterText(u));
 }
 
 void ShopManager::GiveCoins() {
   gm_.GetCoin(shop::kFreeCoins);
-  gm_.SD.dailySuuBOX[shop::DailyCount::FreeCoins] += 1;
+  gm_.SD.dailySuuBOX[DailyCount::FreeCoins] += 1;
   CoinPanelEdit();
   RefreshMoney();
 }
 
 void ShopManager::GiveGems() {
   gm_.GetJem(shop::kFreeGems);
-  gm_.SD.dailySuuBOX[shop::DailyCount::FreeGems] += 1;
+  gm_.SD.dailySuuBOX[DailyCount::FreeGems] += 1;
   JemPanelEdit();
   RefreshMoney();
 }
 
 void ShopManager::GivePiece() {
   gm_.GetPiece(shop::kFreePieces);
-  gm_.SD.weekSuuBOX[shop::WeeklyCount::FreePieces] += 1;
+  gm_.SD.weekSuuBOX[WeekCount::FreeLegendPiece] += 1;
   FreePieceEdit();
   LegendPieceMyCountEdit();
 }
@@ -112,7 +113,7 @@ void ShopManager::Request(int kind, void (ShopManager::*grant)()) {
 }
 
 void ShopManager::Button_FreeCoin() {
-  switch (shop::NextFreeClaim(gm_.SD.dailySuuBOX[shop::DailyCount::FreeCoins])) {
+  switch (shop::NextFreeClaim(gm_.SD.dailySuuBOX[DailyCount::FreeCoins])) {
     case shop::FreeClaim::Free:
       Sound(UiSound::Good);
       GiveCoins();
@@ -130,7 +131,7 @@ void ShopManager::Button_FreeCoin() {
 }
 
 void ShopManager::Button_FreeJem() {
-  switch (shop::NextFreeClaim(gm_.SD.dailySuuBOX[shop::DailyCount::FreeGems])) {
+  switch (shop::NextFreeClaim(gm_.SD.dailySuuBOX[DailyCount::FreeGems])) {
     case shop::FreeClaim::Free:
       Sound(UiSound::Good);
       GiveGems();
@@ -148,7 +149,7 @@ void ShopManager::Button_FreeJem() {
 }
 
 void ShopManager::Button_FreePiece() {
-  switch (shop::NextFreeClaim(gm_.SD.weekSuuBOX[shop::WeeklyCount::FreePieces])) {
+  switch (shop::NextFreeClaim(gm_.SD.weekSuuBOX[WeekCount::FreeLegendPiece])) {
     case shop::FreeClaim::Free:
       Sound(UiSound::Good);
       GivePiece();

@@ -6,13 +6,6 @@
 
 namespace cardfort::shop {
 
-// The save record's counters of the free items.
-struct DailyCount {
-  enum : int { FreeCoins = 1, FreeGems = 2 };
-};
-struct WeeklyCount {
-  enum : int { FreePieces = 0 };
-};
 // The batch decomposition's option in the game manager's options.
 inline constexpr int kBatchOption = 1;
 
