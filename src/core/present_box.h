@@ -12,7 +12,7 @@ namespace cardfort {
 
 // Present ids: the leading digit is the kind, the lower six digits the amount.
 struct PresentKind {
-  enum : int { Coins = 1, Gems = 2, Stone = 3 };
+  enum : int { Coins = 1, Gems = 2, Stone = 3, Papers = 4 /* no longer given */ };
 };
 
 // The present box (three parallel lists in the record) and the queue of presents that wait for a

@@ -155,13 +155,7 @@ bool HomeManager::HasPendingHomePopup() const {
 Step HomeManager::ShowDiscordInvitationIfNeeded() {
   if (gm_.SD.finishStage < 15 || gm_.SD.discordInvitationShown) co_return;
   while (HasPendingHomePopup()) co_await NextFrame();
-  auto text = [this](int n) {
-    return n < static_cast<int>(data_.discordSTR.size()) ? LanguageOf(data_.discordSTR[n]) : "";
-  };
-  discordTitle_->SetText(text(0));
-  discordBody_->SetText(text(1));
-  discordJoin_->SetText(text(2));
-  discordWindow->Open();
+  OpenDiscordWindow();
   gm_.SD.discordInvitationShown = true;
   gm_.DataSave();
 }

@@ -276,6 +276,10 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   void QuestDayWindowEdit();
   void QuestWeekWindowEdit();
   void QuestTotalWindowEdit();
+  // The sound of a claim tap, and after a claim the save and the refreshes; whether it was claimed.
+  bool AfterQuestClaim(bool claimed, void (HomeManager::*refreshWindow)());
+  // The community invitation in the current language.
+  void OpenDiscordWindow();
   void ShowStoneResult(int stoneId);
   void AddChestStoneTile(int stoneId);
   void StageWindowPositionInit();

@@ -143,55 +143,36 @@ void HomeManager::QuestTotalWindowEdit() {
   }
 }
 
-void HomeManager::Button_DayQuestGet(int num) {
-  if (!ClaimDailyQuest(gm_, num, gm_.eventBool[DateEvent::HappyNewMonth])) {
+bool HomeManager::AfterQuestClaim(bool claimed, void (HomeManager::*refreshWindow)()) {
+  if (!claimed) {
     ButtonSE_Bad();
-    return;
+    return false;
   }
   ButtonSE_Good();
   gm_.DataSave();
-  QuestDayWindowEdit();
+  (this->*refreshWindow)();
   BadgeCheck();
   HomeMoneyUpdate();
-  EnergyUIEdit();
+  return true;
+}
+
+void HomeManager::Button_DayQuestGet(int num) {
+  if (AfterQuestClaim(ClaimDailyQuest(gm_, num, gm_.eventBool[DateEvent::HappyNewMonth]),
+                      &HomeManager::QuestDayWindowEdit))
+    EnergyUIEdit();
 }
 
 void HomeManager::Button_WeekQuestGet(int num) {
-  if (!ClaimWeeklyQuest(gm_, num)) {
-    ButtonSE_Bad();
-    return;
-  }
-  ButtonSE_Good();
-  gm_.DataSave();
-  QuestWeekWindowEdit();
-  BadgeCheck();
-  HomeMoneyUpdate();
-  EnergyUIEdit();
+  if (AfterQuestClaim(ClaimWeeklyQuest(gm_, num), &HomeManager::QuestWeekWindowEdit)) EnergyUIEdit();
 }
 
 void HomeManager::Button_MonthQuestGet(int num) {
-  if (!ClaimMonthlyQuest(gm_, num)) {
-    ButtonSE_Bad();
-    return;
-  }
-  ButtonSE_Good();
-  gm_.DataSave();
-  QuestWeekWindowEdit();
-  BadgeCheck();
-  HomeMoneyUpdate();
-  EnergyUIEdit();
+  if (AfterQuestClaim(ClaimMonthlyQuest(gm_, num), &HomeManager::QuestWeekWindowEdit)) EnergyUIEdit();
 }
 
 void HomeManager::Button_TotalQuestGet(int num) {
-  if (!ClaimAchievement(gm_, num, Text(HomeText::AchievementStone))) {
-    ButtonSE_Bad();
-    return;
-  }
-  ButtonSE_Good();
-  gm_.DataSave();
-  QuestTotalWindowEdit();
-  BadgeCheck();
-  HomeMoneyUpdate();
+  AfterQuestClaim(ClaimAchievement(gm_, num, Text(HomeText::AchievementStone)),
+                  &HomeManager::QuestTotalWindowEdit);
 }
 
 // ---- Presents ----
@@ -220,16 +201,17 @@ void HomeManager::RefreshPresentList() {
     row.title->SetText(i < static_cast<int>(sd.presentMsg.size()) ? sd.presentMsg[i] : "");
     row.iconHolder->DestroyChildren();
     int kind = id / 1000000;
-    if (kind == 4) {
+    if (kind == PresentKind::Papers) {
       LogWarning("プレゼントペーパーは現在はないよ");
       complete = false;
       break;
     }
-    if (kind == 1 || kind == 2) {
+    if (kind == PresentKind::Coins || kind == PresentKind::Gems) {
       widgets::AddCurrencyIcon(engine_, *row.iconHolder,
-                               kind == 1 ? widgets::Currency::Coin : widgets::Currency::Gem, 46);
+                               kind == PresentKind::Coins ? widgets::Currency::Coin : widgets::Currency::Gem,
+                               46);
       row.amount->SetText(std::to_string(amount));
-    } else if (kind == 3) {
+    } else if (kind == PresentKind::Stone) {
       AddStoneBadge(engine_, *row.iconHolder, amount / 100000, 46);
       row.amount->SetText("");
     }

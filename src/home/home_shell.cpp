@@ -401,6 +401,10 @@ void HomeManager::Button_SecretCheck() {
 
 void HomeManager::Button_DiscordOpen() {
   ButtonUpSE();
+  OpenDiscordWindow();
+}
+
+void HomeManager::OpenDiscordWindow() {
   auto text = [this](int n) {
     return n < static_cast<int>(data_.discordSTR.size()) ? LanguageOf(data_.discordSTR[n]) : "";
   };
