@@ -24,11 +24,6 @@ struct FirstRunText {
   };
 };
 
-// The choice buttons and their marks, in the order of firstObjBOX and firstButtonBOX.
-struct Choice {
-  enum : int { Japanese = 0, English = 1, VoiceOn = 2, VoiceOff = 3 };
-};
-
 constexpr std::size_t kCopiedIdLength = 12;
 
 }  // namespace
@@ -41,10 +36,11 @@ void TitleManager::ButtonDownSE() { gm_.ButtonDownSE(); }
 
 void TitleManager::LanguageWindowOpen() {
   TitleView& v = *view_;
-  v.firstTextBOX[0]->SetText(lang.ReturnLangSTR(FirstRunText::LanguageTitle));
-  v.firstTextBOX[1]->SetText(lang.ReturnLangSTR(FirstRunText::LanguageExplanation));
-  v.firstTmpBOX[0]->SetText(lang.ReturnLangSTR(FirstRunText::LanguageHeading));
-  v.firstTmpBOX[1]->SetText(lang.ReturnLangSTR(FirstRunText::VoiceHeading));
+  v.firstTextBOX[TitleView::LanguageTitleText]->SetText(lang.ReturnLangSTR(FirstRunText::LanguageTitle));
+  v.firstTextBOX[TitleView::LanguageExplanationText]->SetText(
+      lang.ReturnLangSTR(FirstRunText::LanguageExplanation));
+  v.firstTmpBOX[TitleView::LanguageHeadingText]->SetText(lang.ReturnLangSTR(FirstRunText::LanguageHeading));
+  v.firstTmpBOX[TitleView::VoiceHeadingText]->SetText(lang.ReturnLangSTR(FirstRunText::VoiceHeading));
   // The current choice's button is disabled and its mark shown.
   auto choose = [&v](int chosen, int other) {
     v.firstObjBOX[chosen]->SetActive(true);
@@ -55,14 +51,14 @@ void TitleManager::LanguageWindowOpen() {
     v.firstButtonBOX[other]->SetKind(widgets::ButtonKind::Blue);
   };
   if (gm_.language == 0) {
-    choose(Choice::Japanese, Choice::English);
+    choose(TitleView::JapaneseChoice, TitleView::EnglishChoice);
   } else {
-    choose(Choice::English, Choice::Japanese);
+    choose(TitleView::EnglishChoice, TitleView::JapaneseChoice);
   }
   if (gm_.op_Voice) {
-    choose(Choice::VoiceOn, Choice::VoiceOff);
+    choose(TitleView::VoiceOnChoice, TitleView::VoiceOffChoice);
   } else {
-    choose(Choice::VoiceOff, Choice::VoiceOn);
+    choose(TitleView::VoiceOffChoice, TitleView::VoiceOnChoice);
   }
   v.ShowWindowLabels([this](int n) { return Line(n); });
   v.ShowWindow(v.firstWindowBOX[TitleView::LanguageWindow], true);
@@ -95,10 +91,11 @@ void TitleManager::LanguageWindowOK() {
 
 void TitleManager::TermWindowOpen() {
   TitleView& v = *view_;
-  v.firstTextBOX[2]->SetText(lang.ReturnLangSTR(FirstRunText::TermsTitle));
-  v.firstTextBOX[3]->SetText(lang.ReturnLangSTR(FirstRunText::TermsExplanation));
-  v.firstTextBOX[4]->SetText(lang.ReturnLangSTR(FirstRunText::TermsNote));
-  v.firstTmpBOX[2]->SetText(lang.ReturnLangSTR(FirstRunText::TermsAgree));
+  v.firstTextBOX[TitleView::TermsTitleText]->SetText(lang.ReturnLangSTR(FirstRunText::TermsTitle));
+  v.firstTextBOX[TitleView::TermsExplanationText]->SetText(
+      lang.ReturnLangSTR(FirstRunText::TermsExplanation));
+  v.firstTextBOX[TitleView::TermsNoteText]->SetText(lang.ReturnLangSTR(FirstRunText::TermsNote));
+  v.firstTmpBOX[TitleView::TermsAgreeText]->SetText(lang.ReturnLangSTR(FirstRunText::TermsAgree));
   v.ShowWindow(v.firstWindowBOX[TitleView::TermsWindow], true);
 }
 
@@ -119,11 +116,13 @@ void TitleManager::TermWindowOK() {
 }
 
 void TitleManager::NameOpen() {
-  view_->firstTextBOX[5]->SetText(lang.ReturnLangSTR(FirstRunText::NamePrompt));
+  view_->firstTextBOX[TitleView::NamePromptText]->SetText(lang.ReturnLangSTR(FirstRunText::NamePrompt));
   view_->ShowWindow(view_->firstWindowBOX[TitleView::NameWindow], true);
 }
 
-void TitleManager::InputName() { view_->firstTextBOX[6]->SetText(view_->firstInputField->Text()); }
+void TitleManager::InputName() {
+  view_->firstTextBOX[TitleView::NameText]->SetText(view_->firstInputField->Text());
+}
 
 void TitleManager::NameOK() {
   const std::string& name = view_->firstInputField->Text();

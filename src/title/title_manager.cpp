@@ -228,9 +228,10 @@ engine::Step TitleManager::RunInitializationStep(std::string step, int displayNu
   }
   if (gm_.userBan) {
     StartupDiagnostics::Record("init_final_failed", *result, retry.Attempt, manualRetry);
-    view_->firstTextBOX[8]->SetText(lang.ReturnLangSTR(TitleText::Banned));
+    view_->firstTextBOX[TitleView::BanText]->SetText(lang.ReturnLangSTR(TitleText::Banned));
     const std::string& id = gm_.SD.playerIdSD;
-    if (id.size() >= kShownIdLength) view_->firstTextBOX[9]->SetText("ID:" + id.substr(0, kShownIdLength));
+    if (id.size() >= kShownIdLength)
+      view_->firstTextBOX[TitleView::BanIdText]->SetText("ID:" + id.substr(0, kShownIdLength));
     view_->waitText->SetText("");
     view_->ShowWindow(view_->firstWindowBOX[TitleView::BanWindow], true);
     co_return;
@@ -302,8 +303,8 @@ engine::Step TitleManager::TitleToHomeCore() {
   co_await clock;
 
   if (pf->IsNeedUpdate()) {
-    view_->firstTextBOX[7]->SetText(lang.ReturnLangSTR(TitleText::Update));
-    view_->firstTmpBOX[3]->SetText(lang.ReturnLangSTR(TitleText::UpdateDetail));
+    view_->firstTextBOX[TitleView::UpdateText]->SetText(lang.ReturnLangSTR(TitleText::Update));
+    view_->firstTmpBOX[TitleView::UpdateDetailText]->SetText(lang.ReturnLangSTR(TitleText::UpdateDetail));
     view_->waitText->SetText("");
     view_->ShowWindow(view_->firstWindowBOX[TitleView::UpdateWindow], true);
     co_return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/assets.h"
 #include "engine/shapes.h"
@@ -39,6 +40,15 @@ constexpr float kFigure = 92;
 engine::TextStyle Plain(float size, engine::Align align = engine::Align::Centre) {
   engine::TextStyle style = TextOf(size, palette::kCream, align);
   return style;
+}
+
+// A text of a window's body, centred across it, its centre `y` below the body's top.
+engine::Label* BodyText(engine::Node& body, const char* name, engine::TextStyle style, float y, Vec2 size) {
+  auto& label = body.Add<engine::Label>("", std::move(style), name);
+  label.anchor = {0.5f, 0};
+  label.position = {0, y};
+  label.size = size;
+  return &label;
 }
 
 }  // namespace
@@ -185,17 +195,14 @@ TitleView::TitleView(engine::Engine& engine, engine::Node& root, TitleManager& t
   back_ButtonBlock = &block;
 
   // First-run windows.
-  firstTextBOX.assign(10, nullptr);
-  firstTmpBOX.assign(4, nullptr);
+  firstTextBOX.assign(FirstTextCount, nullptr);
+  firstTmpBOX.assign(FirstTmpCount, nullptr);
   firstWindowBOX.assign(WindowCount, nullptr);
   {
     auto& w = root.Add<widgets::Window>(engine, "LanguageWindow", "", Vec2{470, 560}, false);
-    firstTextBOX[0] = w.Frame().FindAs<engine::Label>("Title");
+    firstTextBOX[LanguageTitleText] = w.Frame().FindAs<engine::Label>("Title");
     auto& body = w.Body();
-    firstTextBOX[1] = &body.Add<engine::Label>("", Plain(18), "Explanation");
-    firstTextBOX[1]->anchor = {0.5f, 0};
-    firstTextBOX[1]->position = {0, 40};
-    firstTextBOX[1]->size = {410, 76};
+    firstTextBOX[LanguageExplanationText] = BodyText(body, "Explanation", Plain(18), 40, {410, 76});
     struct Choice {
       const char* name;
       int line;
@@ -206,14 +213,10 @@ TitleView::TitleView(engine::Engine& engine, engine::Node& root, TitleManager& t
                                {"SelectLangButton:1", TitleLine::English, 200, 100},
                                {"SelectVoiceButton:true", TitleLine::VoiceOn, 330, -100},
                                {"SelectVoiceButton:false", TitleLine::VoiceOff, 330, 100}};
-    for (int t = 0; t < 2; ++t) {
-      auto& heading = body.Add<engine::Label>("", TextOf(22, palette::kGold),
-                                              t == 0 ? "LanguageHeading" : "VoiceHeading");
-      heading.anchor = {0.5f, 0};
-      heading.position = {0, t == 0 ? 134.0f : 264.0f};
-      heading.size = {400, 32};
-      firstTmpBOX[t] = &heading;
-    }
+    firstTmpBOX[LanguageHeadingText] =
+        BodyText(body, "LanguageHeading", TextOf(22, palette::kGold), 134, {400, 32});
+    firstTmpBOX[VoiceHeadingText] =
+        BodyText(body, "VoiceHeading", TextOf(22, palette::kGold), 264, {400, 32});
     for (const auto& choice : choices) {
       auto& button = MakeButton(body, choice.name, ButtonKind::Blue, {180, 60}, 22);
       button.anchor = {0.5f, 0};
@@ -229,10 +232,10 @@ TitleView::TitleView(engine::Engine& engine, engine::Node& root, TitleManager& t
       tick.size = {32, 32};
       firstObjBOX.push_back(&mark);
     }
-    firstButtonBOX[0]->onClick = [&title] { title.SelectLangButton(0); };
-    firstButtonBOX[1]->onClick = [&title] { title.SelectLangButton(1); };
-    firstButtonBOX[2]->onClick = [&title] { title.SelectVoiceButton(true); };
-    firstButtonBOX[3]->onClick = [&title] { title.SelectVoiceButton(false); };
+    firstButtonBOX[JapaneseChoice]->onClick = [&title] { title.SelectLangButton(0); };
+    firstButtonBOX[EnglishChoice]->onClick = [&title] { title.SelectLangButton(1); };
+    firstButtonBOX[VoiceOnChoice]->onClick = [&title] { title.SelectVoiceButton(true); };
+    firstButtonBOX[VoiceOffChoice]->onClick = [&title] { title.SelectVoiceButton(false); };
     auto& ok = MakeButton(body, "LanguageWindowOK", ButtonKind::Gold, {220, 64}, 26);
     ok.anchor = {0.5f, 1};
     ok.position = {0, -30};
@@ -242,12 +245,9 @@ TitleView::TitleView(engine::Engine& engine, engine::Node& root, TitleManager& t
   }
   {
     auto& w = root.Add<widgets::Window>(engine, "TermsWindow", "", Vec2{470, 540}, false);
-    firstTextBOX[2] = w.Frame().FindAs<engine::Label>("Title");
+    firstTextBOX[TermsTitleText] = w.Frame().FindAs<engine::Label>("Title");
     auto& body = w.Body();
-    firstTextBOX[3] = &body.Add<engine::Label>("", Plain(18), "Explanation");
-    firstTextBOX[3]->anchor = {0.5f, 0};
-    firstTextBOX[3]->position = {0, 48};
-    firstTextBOX[3]->size = {410, 96};
+    firstTextBOX[TermsExplanationText] = BodyText(body, "Explanation", Plain(18), 48, {410, 96});
     const std::pair<const char*, int> pages[2] = {{"CheckButton_Privacy", TitleLine::Privacy},
                                                   {"CheckButton_Term", TitleLine::Terms}};
     for (int p = 0; p < 2; ++p) {
@@ -260,33 +260,27 @@ TitleView::TitleView(engine::Engine& engine, engine::Node& root, TitleManager& t
       else
         button.onClick = [&title] { title.CheckButton_Term(); };
     }
-    firstTextBOX[4] = &body.Add<engine::Label>("", Plain(16), "Note");
-    firstTextBOX[4]->anchor = {0.5f, 0};
-    firstTextBOX[4]->position = {0, 290};
-    firstTextBOX[4]->size = {410, 52};
+    firstTextBOX[TermsNoteText] = BodyText(body, "Note", Plain(16), 290, {410, 52});
     auto& ok = MakeButton(body, "TermWindowOK", ButtonKind::Gold, {240, 64}, 26);
     ok.anchor = {0.5f, 1};
     ok.position = {0, -30};
     ok.onClick = [&title] { title.TermWindowOK(); };
-    firstTmpBOX[2] = &ok.TextLabel();
+    firstTmpBOX[TermsAgreeText] = &ok.TextLabel();
     firstWindowBOX[TermsWindow] = &w;
   }
   {
     auto& w = root.Add<widgets::Window>(engine, "NameWindow", "", Vec2{470, 460}, false);
     windowTitles_.push_back({&w, TitleLine::NameTitle});
     auto& body = w.Body();
-    firstTextBOX[5] = &body.Add<engine::Label>("", Plain(20), "Prompt");
-    firstTextBOX[5]->anchor = {0.5f, 0};
-    firstTextBOX[5]->position = {0, 36};
-    firstTextBOX[5]->size = {410, 60};
+    firstTextBOX[NamePromptText] = BodyText(body, "Prompt", Plain(20), 36, {410, 60});
     auto plate = widgets::PanelPicture(engine.GetRenderer(), palette::kInk, 14);
     auto& namePlate = body.Add<engine::Panel>(plate.texture, plate.insets, "NamePlate");
     namePlate.anchor = {0.5f, 0};
     namePlate.position = {0, 110};
     namePlate.size = {380, 52};
-    firstTextBOX[6] = &namePlate.Add<engine::Label>("", TextOf(26, palette::kGold), "Name");
-    firstTextBOX[6]->EditStyle().markup = false;
-    firstTextBOX[6]->size = {360, 44};
+    firstTextBOX[NameText] = &namePlate.Add<engine::Label>("", TextOf(26, palette::kGold), "Name");
+    firstTextBOX[NameText]->EditStyle().markup = false;
+    firstTextBOX[NameText]->size = {360, 44};
     auto field = widgets::PanelPicture(engine.GetRenderer(), palette::kCream, 12);
     auto& fieldBack = body.Add<engine::Panel>(field.texture, field.insets, "FieldBack");
     fieldBack.anchor = {0.5f, 0};
@@ -309,14 +303,8 @@ TitleView::TitleView(engine::Engine& engine, engine::Node& root, TitleManager& t
     auto& w = root.Add<widgets::Window>(engine, "UpdateWindow", "", Vec2{470, 400}, false);
     windowTitles_.push_back({&w, TitleLine::UpdateTitle});
     auto& body = w.Body();
-    firstTextBOX[7] = &body.Add<engine::Label>("", Plain(20), "Text");
-    firstTextBOX[7]->anchor = {0.5f, 0};
-    firstTextBOX[7]->position = {0, 44};
-    firstTextBOX[7]->size = {410, 80};
-    firstTmpBOX[3] = &body.Add<engine::Label>("", TextOf(18, palette::kIce), "Detail");
-    firstTmpBOX[3]->anchor = {0.5f, 0};
-    firstTmpBOX[3]->position = {0, 124};
-    firstTmpBOX[3]->size = {410, 60};
+    firstTextBOX[UpdateText] = BodyText(body, "Text", Plain(20), 44, {410, 80});
+    firstTmpBOX[UpdateDetailText] = BodyText(body, "Detail", TextOf(18, palette::kIce), 124, {410, 60});
     auto& store = MakeButton(body, "Button_VersionCheckToStore", ButtonKind::Gold, {280, 64}, 24);
     store.anchor = {0.5f, 1};
     store.position = {0, -30};
@@ -328,15 +316,9 @@ TitleView::TitleView(engine::Engine& engine, engine::Node& root, TitleManager& t
     auto& w = root.Add<widgets::Window>(engine, "BanWindow", "", Vec2{470, 320}, false);
     windowTitles_.push_back({&w, TitleLine::BanTitle});
     auto& body = w.Body();
-    firstTextBOX[8] = &body.Add<engine::Label>("", Plain(20), "Text");
-    firstTextBOX[8]->anchor = {0.5f, 0};
-    firstTextBOX[8]->position = {0, 60};
-    firstTextBOX[8]->size = {410, 110};
-    firstTextBOX[9] = &body.Add<engine::Label>("", TextOf(18, palette::kIce), "Id");
-    firstTextBOX[9]->EditStyle().markup = false;
-    firstTextBOX[9]->anchor = {0.5f, 0};
-    firstTextBOX[9]->position = {0, 190};
-    firstTextBOX[9]->size = {410, 36};
+    firstTextBOX[BanText] = BodyText(body, "Text", Plain(20), 60, {410, 110});
+    firstTextBOX[BanIdText] = BodyText(body, "Id", TextOf(18, palette::kIce), 190, {410, 36});
+    firstTextBOX[BanIdText]->EditStyle().markup = false;
     firstWindowBOX[BanWindow] = &w;
   }
   widgets::GameButton* rollbackButton = nullptr;
@@ -365,10 +347,7 @@ widgets::Window& TitleView::MakeNotice(const std::string& name, engine::Label*& 
                                        widgets::GameButton*& button, const std::string& buttonName) {
   auto& w = root_.Add<widgets::Window>(engine_, name, "", Vec2{470, 420}, false);
   auto& body = w.Body();
-  text = &body.Add<engine::Label>("", Plain(18), "Text");
-  text->anchor = {0.5f, 0};
-  text->position = {0, 100};
-  text->size = {440, 180};
+  text = BodyText(body, "Text", Plain(18), 100, {440, 180});
   button = &MakeButton(body, buttonName, ButtonKind::Gold, {240, 64}, 26);
   button->anchor = {0.5f, 1};
   button->position = {0, -30};

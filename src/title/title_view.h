@@ -56,6 +56,24 @@ class TitleView {
 
   // Indices of firstWindowBOX.
   enum Windows { LanguageWindow, TermsWindow, NameWindow, UpdateWindow, BanWindow, WindowCount };
+  // Indices of firstTextBOX, by window.
+  enum FirstTexts {
+    LanguageTitleText,
+    LanguageExplanationText,
+    TermsTitleText,
+    TermsExplanationText,
+    TermsNoteText,
+    NamePromptText,
+    NameText,
+    UpdateText,
+    BanText,
+    BanIdText,
+    FirstTextCount
+  };
+  // Indices of firstTmpBOX: the language window's headings, the terms' agree label, the update's detail.
+  enum FirstTmps { LanguageHeadingText, VoiceHeadingText, TermsAgreeText, UpdateDetailText, FirstTmpCount };
+  // Indices of firstButtonBOX and firstObjBOX: the language window's choice buttons and their marks.
+  enum Choices { JapaneseChoice, EnglishChoice, VoiceOnChoice, VoiceOffChoice };
 
   std::vector<engine::Node*> titleLogoBOX;
   engine::Node* mirelObj = nullptr;
