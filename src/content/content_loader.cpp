@@ -14,25 +14,11 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// The file's JSON, or null when it does not exist; a file that does not parse is reported.
-json ParseFile(const fs::path& path, const std::string& shown, ContentReport& report) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    return json::parse(text.str());
-  } catch (const json::parse_error& error) {
-    report.Add(shown, "", fmt::format("not valid JSON: {}", error.what()));
-    return nullptr;
-  }
-}
-
 template <typename T>
 void ReadTableFile(const fs::path& dataDir, const std::string& field, std::vector<T>& table,
                    ContentReport& report) {
   std::string shown = "data/" + field + ".json";
-  json document = ParseFile(dataDir / (field + ".json"), shown, report);
+  json document = ParseContentFile(dataDir / (field + ".json"), shown, report);
   if (document.is_null()) return;
   content_json::Reader reader(shown, report);
   if (!document.is_array()) {
@@ -67,7 +53,7 @@ void ReadKindFolder(const fs::path& dataDir, const std::string& folder, int widt
       report.Add(shown, "", fmt::format("kinds {} to {} are missing", expected, number - 1));
     kinds.resize(number + 1);
     expected = number + 1;
-    json document = ParseFile(path, shown, report);
+    json document = ParseContentFile(path, shown, report);
     if (document.is_null()) continue;
     content_json::Reader reader(shown, report);
     reader.ReadRecord(document, kinds[number], "");
@@ -77,7 +63,7 @@ void ReadKindFolder(const fs::path& dataDir, const std::string& folder, int widt
 void ReadSceneTexts(const fs::path& root, Content& content, ContentReport& report) {
   for (const char* scene : kSceneTextNames) {
     std::string shown = fmt::format("text/{}.json", scene);
-    json document = ParseFile(root / "text" / (std::string(scene) + ".json"), shown, report);
+    json document = ParseContentFile(root / "text" / (std::string(scene) + ".json"), shown, report);
     if (document.is_null()) continue;
     content_json::Reader reader(shown, report);
     SceneTexts& texts = content.texts[scene];
@@ -97,12 +83,25 @@ void ReadSceneTexts(const fs::path& root, Content& content, ContentReport& repor
 
 }  // namespace
 
+json ParseContentFile(const fs::path& path, const std::string& shown, ContentReport& report) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return nullptr;
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return json::parse(text.str());
+  } catch (const json::parse_error& error) {
+    report.Add(shown, "", fmt::format("not valid JSON: {}", error.what()));
+    return nullptr;
+  }
+}
+
 Content LoadContent(const fs::path& root, ContentReport& report) {
   Content content;
   const fs::path dataDir = root / "data";
   if (!fs::is_directory(dataDir)) report.Add("data", "", "the content folder is missing");
 
-  json scalars = ParseFile(dataDir / "DB.json", "data/DB.json", report);
+  json scalars = ParseContentFile(dataDir / "DB.json", "data/DB.json", report);
   if (!scalars.is_null()) {
     content_json::Reader reader("data/DB.json", report);
     if (scalars.is_object()) {
@@ -121,7 +120,7 @@ Content LoadContent(const fs::path& root, ContentReport& report) {
 
   for (auto [file, read] : {std::pair<const char*, int>{"stoneDB", 0}, {"soundDB", 1}}) {
     std::string shown = fmt::format("data/{}.json", file);
-    json document = ParseFile(dataDir / (std::string(file) + ".json"), shown, report);
+    json document = ParseContentFile(dataDir / (std::string(file) + ".json"), shown, report);
     if (document.is_null()) continue;
     content_json::Reader reader(shown, report);
     if (read == 0)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "content/content_report.h"
 #include "content/db.h"
@@ -27,6 +30,11 @@ struct Content {
 // Every problem is added to the report with its file and entry; what could be read is kept, so the
 // game runs on partial content and the content check lists all problems at once. StoneDB::Init has run.
 Content LoadContent(const std::filesystem::path& root, ContentReport& report);
+
+// The JSON of one content file, or null when the file does not exist or does not parse. A file that does
+// not parse is added to the report under `shown`.
+nlohmann::json ParseContentFile(const std::filesystem::path& path, const std::string& shown,
+                                ContentReport& report);
 
 // The content checks beyond reading: short tables, numbers that point nowhere, pictures and clips
 // that are missing under root.

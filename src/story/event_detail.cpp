@@ -1,11 +1,9 @@
 #include "story/event_detail.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "content/content_loader.h"
 #include "content/json_reader.h"
 
 namespace cardfort {
@@ -33,19 +31,11 @@ bool KnownMotion(const std::string& name) {
 
 // The file's JSON, or null when it is missing or broken (both reported).
 json ParseFile(const fs::path& root, const std::string& shown, ContentReport& report) {
-  std::ifstream in(root / shown, std::ios::binary);
-  if (!in) {
+  if (!fs::exists(root / shown)) {
     report.Add(shown, "", "missing");
     return nullptr;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    return json::parse(text.str());
-  } catch (const json::parse_error& error) {
-    report.Add(shown, "", fmt::format("not valid JSON: {}", error.what()));
-    return nullptr;
-  }
+  return ParseContentFile(root / shown, shown, report);
 }
 
 }  // namespace
