@@ -33,6 +33,7 @@ struct BattleModifiers {
 // The battle's card decks: by rank A to G, and the two party sub-monsters' cards.
 struct CardLists {
   static constexpr int kRanks = 7;
+  static constexpr int kRankA = 0;
   std::array<std::vector<int>, kRanks> listBOX;
   std::array<std::vector<int>, 2> subListBOX;
   std::vector<int> selectedCardList;

@@ -83,7 +83,7 @@ void ListCardSet(GM& gm) {
            (gm.startMonster3 != 0 && i == gm.startMonster3);
   };
   for (int i = 0; i < gm.usableMonsterSuu; ++i)
-    if (!starts(i)) gm.listBOX[0].push_back(i * kCardsPerKind);
+    if (!starts(i)) gm.listBOX[CardLists::kRankA].push_back(i * kCardsPerKind);
   ListCardAddSubMon(gm);
 }
 

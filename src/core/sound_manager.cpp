@@ -142,7 +142,7 @@ void SoundManager::BGMVolumeCheck() { BGMVolumeChange(1); }
 
 void SoundManager::BGMVolumeChange(float factor) {
   if (GM::ins == nullptr || GM::ins->op_VolumeBOX.empty()) return;
-  bgm.SetVolume(factor * 0.7f * static_cast<float>(GM::ins->op_VolumeBOX[0]) / 10.0f);
+  bgm.SetVolume(factor * 0.7f * static_cast<float>(GM::ins->op_VolumeBOX[Volume::Music]) / 10.0f);
 }
 
 void SoundManager::RandomSE(int from, int to, int select) {
