@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/assets.h"
 #include "engine/shapes.h"
@@ -44,7 +43,7 @@ engine::TextStyle Plain(float size, engine::Align align = engine::Align::Centre)
 
 // A text of a window's body, centred across it, its centre `y` below the body's top.
 engine::Label* BodyText(engine::Node& body, const char* name, engine::TextStyle style, float y, Vec2 size) {
-  auto& label = body.Add<engine::Label>("", std::move(style), name);
+  auto& label = body.Add<engine::Label>("", style, name);
   label.anchor = {0.5f, 0};
   label.position = {0, y};
   label.size = size;
