@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -88,5 +89,12 @@ struct Response {
 
   bool ok() const { return kind == ErrorKind::None; }
 };
+
+// A successful answer with the given body.
+inline Response OkResponse(nlohmann::json body = nlohmann::json::object()) {
+  Response response;
+  response.body = std::move(body);
+  return response;
+}
 
 }  // namespace cardfort

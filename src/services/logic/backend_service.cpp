@@ -32,12 +32,6 @@ constexpr std::int64_t kMaxListEntries = 100;
 constexpr std::size_t kMaxEventBodyBytes = 16 * 1024;
 constexpr TextLimits kIdentityToken{1, 16 * 1024};
 
-Response Ok(json body = json::object()) {
-  Response response;
-  response.body = std::move(body);
-  return response;
-}
-
 json EntriesJson(const std::vector<LeaderboardEntry>& entries) {
   json list = json::array();
   for (const auto& entry : entries) {
@@ -141,7 +135,7 @@ Response BackendService::Login(const json& body) {
   grant.bind(3, now + std::chrono::seconds(context_.settings.backendTicketLifetime).count());
   grant.exec();
   transaction.commit();
-  return Ok({{"backendId", backendId}, {"ticket", ticket}, {"newlyCreated", created}});
+  return OkResponse({{"backendId", backendId}, {"ticket", ticket}, {"newlyCreated", created}});
 }
 
 bool BackendService::SetBanned(const std::string& customId, bool banned) {
@@ -207,7 +201,7 @@ void BackendService::LoadStatistic(const std::string& name,
 }
 
 Response BackendService::GetServerTime(std::int64_t, const json&) {
-  return Ok({{"time", FormatUtc(context_.Now())}});
+  return OkResponse({{"time", FormatUtc(context_.Now())}});
 }
 
 Response BackendService::GetTitleData(std::int64_t, const json& body) {
@@ -220,7 +214,7 @@ Response BackendService::GetTitleData(std::int64_t, const json& body) {
       data[key] = query.getColumn(1).getString();
     }
   }
-  return Ok({{"data", data}});
+  return OkResponse({{"data", data}});
 }
 
 Response BackendService::GetUserData(std::int64_t player, const json& body) {
@@ -234,7 +228,7 @@ Response BackendService::GetUserData(std::int64_t player, const json& body) {
       data[key] = {{"value", query->getColumn(1).getString()}};
     }
   }
-  return Ok({{"data", data}});
+  return OkResponse({{"data", data}});
 }
 
 Response BackendService::UpdateUserData(std::int64_t player, const json& body) {
@@ -257,7 +251,7 @@ Response BackendService::UpdateUserData(std::int64_t player, const json& body) {
     statement->exec();
   }
   transaction.commit();
-  return Ok();
+  return OkResponse();
 }
 
 Response BackendService::UpdateStatistics(std::int64_t player, const json& body) {
@@ -284,7 +278,7 @@ Response BackendService::UpdateStatistics(std::int64_t player, const json& body)
     WriteStatistic(context_.db, statistic, CurrentVersion(statistic, now), player, update.value);
   }
   transaction.commit();
-  return Ok();
+  return OkResponse();
 }
 
 Response BackendService::UpdateDisplayName(std::int64_t player, const json& body) {
@@ -294,7 +288,7 @@ Response BackendService::UpdateDisplayName(std::int64_t player, const json& body
   update.bind(1, name);
   update.bind(2, player);
   update.exec();
-  return Ok({{"displayName", name}});
+  return OkResponse({{"displayName", name}});
 }
 
 Response BackendService::GetTopList(std::int64_t, const json& body) {
@@ -302,10 +296,10 @@ Response BackendService::GetTopList(std::int64_t, const json& body) {
   const std::int64_t start = IntField(body, "startPosition", 0, std::numeric_limits<std::int32_t>::max());
   const std::int64_t count = IntField(body, "maxResultsCount", 1, kMaxListEntries);
   const auto statistic = FindStatistic(context_.db, name);
-  if (!statistic) return Ok({{"entries", json::array()}, {"version", 0}});
+  if (!statistic) return OkResponse({{"entries", json::array()}, {"version", 0}});
   const std::int64_t version = CurrentVersion(*statistic, context_.Now());
-  return Ok({{"entries", EntriesJson(TopList(context_.db, *statistic, version, start, count))},
-             {"version", version}});
+  return OkResponse({{"entries", EntriesJson(TopList(context_.db, *statistic, version, start, count))},
+                     {"version", version}});
 }
 
 Response BackendService::GetListAroundPlayer(std::int64_t player, const json& body) {
@@ -313,12 +307,13 @@ Response BackendService::GetListAroundPlayer(std::int64_t player, const json& bo
   const std::int64_t count = IntField(body, "maxResultsCount", 1, kMaxListEntries);
   const auto asked = OptionalIntField(body, "version", 0, std::numeric_limits<std::int32_t>::max());
   const auto statistic = FindStatistic(context_.db, name);
-  if (!statistic) return Ok({{"entries", json::array()}, {"version", asked.value_or(0)}});
+  if (!statistic) return OkResponse({{"entries", json::array()}, {"version", asked.value_or(0)}});
   const std::int64_t current = CurrentVersion(*statistic, context_.Now());
   const std::int64_t version = asked.value_or(current);
-  if (version > current) return Ok({{"entries", json::array()}, {"version", version}});
-  return Ok({{"entries", EntriesJson(ListAroundPlayer(context_.db, *statistic, version, player, count))},
-             {"version", version}});
+  if (version > current) return OkResponse({{"entries", json::array()}, {"version", version}});
+  return OkResponse(
+      {{"entries", EntriesJson(ListAroundPlayer(context_.db, *statistic, version, player, count))},
+       {"version", version}});
 }
 
 Response BackendService::WritePlayerEvent(std::int64_t player, const json& body) {
@@ -333,7 +328,7 @@ Response BackendService::WritePlayerEvent(std::int64_t player, const json& body)
   insert.bind(3, text);
   insert.bind(4, context_.NowSeconds());
   insert.exec();
-  return Ok();
+  return OkResponse();
 }
 
 Response BackendService::LinkApple(std::int64_t player, const json& body) {
@@ -348,7 +343,7 @@ Response BackendService::LinkApple(std::int64_t player, const json& body) {
   bySubject.bind(1, *subject);
   if (bySubject.executeStep()) {
     // Linking again what is already linked changes nothing.
-    if (bySubject.getColumn(0).getInt64() == player) return Ok();
+    if (bySubject.getColumn(0).getInt64() == player) return OkResponse();
     return ErrorResponse(backend_error::kLinkedAccountAlreadyClaimed);
   }
   SQLite::Statement byPlayer(context_.db, "SELECT 1 FROM apple_links WHERE player = ?");
@@ -359,7 +354,7 @@ Response BackendService::LinkApple(std::int64_t player, const json& body) {
   link.bind(2, player);
   link.exec();
   transaction.commit();
-  return Ok();
+  return OkResponse();
 }
 
 }  // namespace cardfort

@@ -46,12 +46,6 @@ std::optional<Stored> Load(SQLite::Database& db, const Address& address) {
                 json::parse(query.getColumn(2).getString())};
 }
 
-Response Ok(json body) {
-  Response response;
-  response.body = std::move(body);
-  return response;
-}
-
 }  // namespace
 
 Response DocumentService::Handle(const Request& request) {
@@ -74,9 +68,9 @@ Response DocumentService::Handle(const Request& request) {
 Response DocumentService::Get(const std::string& uid, const json& body) {
   const Address address = ReadAddress(body);
   const auto stored = Load(context_.db, address);
-  if (!stored) return Ok({{"exists", false}, {"version", 0}, {"fields", json::object()}});
+  if (!stored) return OkResponse({{"exists", false}, {"version", 0}, {"fields", json::object()}});
   if (stored->owner != uid) return ErrorResponse(documents_error::kPermissionDenied);
-  return Ok({{"exists", true}, {"version", stored->version}, {"fields", stored->fields}});
+  return OkResponse({{"exists", true}, {"version", stored->version}, {"fields", stored->fields}});
 }
 
 Response DocumentService::Set(const std::string& uid, const json& body) {
@@ -113,21 +107,21 @@ Response DocumentService::Set(const std::string& uid, const json& body) {
   write.bind(5, text);
   write.exec();
   transaction.commit();
-  return Ok({{"version", version + 1}});
+  return OkResponse({{"version", version + 1}});
 }
 
 Response DocumentService::Delete(const std::string& uid, const json& body) {
   const Address address = ReadAddress(body);
   SQLite::Transaction transaction(context_.db);
   const auto stored = Load(context_.db, address);
-  if (!stored) return Ok(json::object());
+  if (!stored) return OkResponse(json::object());
   if (stored->owner != uid) return ErrorResponse(documents_error::kPermissionDenied);
   SQLite::Statement remove(context_.db, "DELETE FROM documents WHERE collection = ? AND id = ?");
   remove.bind(1, address.collection);
   remove.bind(2, address.id);
   remove.exec();
   transaction.commit();
-  return Ok(json::object());
+  return OkResponse(json::object());
 }
 
 }  // namespace cardfort

@@ -31,12 +31,6 @@ std::optional<std::string> Owner(SQLite::Database& db, const std::string& path) 
   return query.getColumn(0).getString();
 }
 
-Response Ok(json body) {
-  Response response;
-  response.body = std::move(body);
-  return response;
-}
-
 }  // namespace
 
 Response FileService::Handle(const Request& request) {
@@ -75,7 +69,7 @@ Response FileService::Put(const std::string& uid, const json& body) {
   write.bind(4, context_.NowSeconds());
   write.exec();
   transaction.commit();
-  return Ok({{"size", bytes->size()}});
+  return OkResponse({{"size", bytes->size()}});
 }
 
 Response FileService::Get(const std::string& uid, const json& body) {
@@ -95,7 +89,7 @@ Response FileService::Get(const std::string& uid, const json& body) {
   const SQLite::Column column = read.getColumn(0);
   const std::string bytes(static_cast<const char*>(column.getBlob()),
                           static_cast<std::size_t>(column.getBytes()));
-  return Ok({{"data", EncodeBase64(bytes)}, {"size", size}});
+  return OkResponse({{"data", EncodeBase64(bytes)}, {"size", size}});
 }
 
 Response FileService::Delete(const std::string& uid, const json& body) {
@@ -108,7 +102,7 @@ Response FileService::Delete(const std::string& uid, const json& body) {
   remove.bind(1, path);
   remove.exec();
   transaction.commit();
-  return Ok(json::object());
+  return OkResponse(json::object());
 }
 
 }  // namespace cardfort
