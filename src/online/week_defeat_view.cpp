@@ -63,9 +63,9 @@ void WeekDefeatWindow::BuildView() {
     page.size = {kWidth, kWindowSize.y - 96 - kPageTop};
     pages[p] = &page;
   }
-  BuildKillPage(*pages[0]);
-  BuildLastWeekPage(*pages[1]);
-  BuildThisWeekPage(*pages[2]);
+  BuildKillPage(*pages[Tab::KillReward]);
+  BuildLastWeekPage(*pages[Tab::LastWeek]);
+  BuildThisWeekPage(*pages[Tab::ThisWeek]);
 }
 
 void WeekDefeatWindow::BuildKillPage(engine::Node& page) {
@@ -75,7 +75,8 @@ void WeekDefeatWindow::BuildKillPage(engine::Node& page) {
   week.pivot = {0.5f, 0};
   week.position = {0, 10};
   week.size = {kWidth, 140};
-  labels.push_back({&Text(week, "homeTmpBOX:7", 20, palette::kIce, {0, 12}, {kWidth - 30, 30}), 60});
+  labels.push_back(
+      {&Text(week, "homeTmpBOX:7", 20, palette::kIce, {0, 12}, {kWidth - 30, 30}), HomeLine::ThisWeekKills});
   thisWeekKills = &Text(week, "homeTextBOX:11", 44, palette::kGold, {0, 48}, {kWidth - 30, 56});
   lastWeekKills = &Text(page, "homeTextBOX:10", 20, palette::kCream, {0, 168}, {kWidth, 32});
 
@@ -85,16 +86,17 @@ void WeekDefeatWindow::BuildKillPage(engine::Node& page) {
     float y;
     engine::Label** gems;
   };
-  const Reward rewards[] = {{"KillReward", 61, 218, &killRewardGems},
-                            {"PositionReward", 72, 300, &rankingRewardGems}};
+  const Reward rewards[] = {{"KillReward", HomeLine::KillReward, 218, &killRewardGems},
+                            {"PositionReward", HomeLine::PositionReward, 300, &rankingRewardGems}};
   for (const auto& reward : rewards) {
     auto& row = page.Add<engine::Panel>(plate.texture, plate.insets, reward.name);
     row.anchor = {0.5f, 0};
     row.pivot = {0.5f, 0};
     row.position = {0, reward.y};
     row.size = {kWidth, 70};
-    auto& title = row.Add<engine::Label>("", TextOf(19, palette::kCream, engine::Align::Start),
-                                         reward.text == 61 ? "homeTmpBOX:9" : "homeTmpBOX:10");
+    auto& title =
+        row.Add<engine::Label>("", TextOf(19, palette::kCream, engine::Align::Start),
+                               reward.text == HomeLine::KillReward ? "homeTmpBOX:9" : "homeTmpBOX:10");
     title.anchor = {0, 0.5f};
     title.pivot = {0, 0.5f};
     title.position = {18, 0};
@@ -111,27 +113,30 @@ void WeekDefeatWindow::BuildKillPage(engine::Node& page) {
     gem.position = {-150, 0};
     gem.size = {34, 34};
     gem.preserveAspect = true;
-    auto& amount = row.Add<engine::Label>("", TextOf(26, palette::kGold, engine::Align::End),
-                                          reward.text == 61 ? "homeTmpBOX:11" : "homeTmpBOX:13");
+    auto& amount =
+        row.Add<engine::Label>("", TextOf(26, palette::kGold, engine::Align::End),
+                               reward.text == HomeLine::KillReward ? "homeTmpBOX:11" : "homeTmpBOX:13");
     amount.anchor = {1, 0.5f};
     amount.pivot = {1, 0.5f};
     amount.position = {-18, 0};
     amount.size = {126, 40};
     *reward.gems = &amount;
   }
-  labels.push_back({&Text(page, "homeTmpBOX:12", 16, palette::kIce, {0, 380}, {kWidth, 48}), 73});
+  labels.push_back(
+      {&Text(page, "homeTmpBOX:12", 16, palette::kIce, {0, 380}, {kWidth, 48}), HomeLine::JoinRanking});
   auto& claim = page.Add<GameButton>(engine_, "Button_WeekDefeatLastWeekReward", "", ButtonKind::Gold,
                                      Vec2{280, 66}, 24);
   claim.anchor = {0.5f, 1};
   claim.pivot = {0.5f, 1};
   claim.position = {0, -10};
   claim.onClick = [this] { Button_WeekDefeatLastWeekReward(); };
-  labels.push_back({&claim.TextLabel(), 71});
+  labels.push_back({&claim.TextLabel(), HomeLine::Claim});
   killRewardButton = &claim;
 }
 
 void WeekDefeatWindow::BuildLastWeekPage(engine::Node& page) {
-  RankingStatusTextBOX[1] = &Text(page, "RankingStatusTextBOX:1", 20, palette::kIce, {0, 20}, {kWidth, 60});
+  RankingStatusTextBOX[Status::LastWeek] =
+      &Text(page, "RankingStatusTextBOX:1", 20, palette::kIce, {0, 20}, {kWidth, 60});
   auto plate = widgets::PanelPicture(engine_.GetRenderer(), palette::kInk, 14);
   auto& result = page.Add<engine::Panel>(plate.texture, plate.insets, "Result");
   result.anchor = {0.5f, 0};
@@ -200,7 +205,7 @@ void WeekDefeatWindow::BuildThisWeekPage(engine::Node& page) {
     rankingDataObjBOX.push_back(
         BuildRow(page, "rankingDataObjBOX:" + std::to_string(i), i * kRowHeight, false));
   myRankingObj = BuildRow(page, "myRankingObj", 10 * kRowHeight + 8, true);
-  RankingStatusTextBOX[0] =
+  RankingStatusTextBOX[Status::ThisWeek] =
       &Text(page, "RankingStatusTextBOX:0", 17, palette::kIce, {0, 11 * kRowHeight + 10}, {kWidth, 30});
 
   const float bottom = 11 * kRowHeight + 48;
@@ -210,7 +215,7 @@ void WeekDefeatWindow::BuildThisWeekPage(engine::Node& page) {
   join.pivot = {0, 0};
   join.position = {0, bottom};
   join.onClick = [this] { Button_RankingParticipationChange(); };
-  labels.push_back({&join.TextLabel(), 73});
+  labels.push_back({&join.TextLabel(), HomeLine::JoinRanking});
   auto& mark = join.Add<engine::Image>(
       engine::MakeDisc(engine_.GetRenderer(), palette::kGreen, palette::kInk, 13, 2.5f), "homeObjBOX:6");
   mark.size = {26, 26};

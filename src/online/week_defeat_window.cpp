@@ -18,23 +18,6 @@
 namespace cardfort {
 namespace {
 
-// The home texts of the kill-reward page.
-struct HomeText {
-  enum : int {
-    LastWeekKills = 59,
-    ThisWeekKills = 60,
-    KillReward = 61,
-    Claim = 71,
-    PositionReward = 72,
-    JoinRanking = 73,
-  };
-};
-struct Tab {
-  enum : int { KillReward = 0, LastWeek = 1, ThisWeek = 2 };
-};
-struct Status {
-  enum : int { ThisWeek = 0, LastWeek = 1 };
-};
 constexpr int kTopRows = 10;
 constexpr std::size_t kMaxNameUnits = 16;
 constexpr std::int64_t kClaimableKills = 5000;
@@ -109,7 +92,7 @@ void WeekDefeatWindow::RefreshFixedTexts() {
       {"撃破報酬", "Defeats"}, {"先週の結果", "Last week"}, {"今週の順位", "This week"}};
   for (int t = 0; t < 3; ++t) tabButtons_[t]->SetText(RankingText(tabs[t].first, tabs[t].second));
   nameButton_->SetText(RankingText("変更", "Rename"));
-  lastWeekGemsLabel_->SetText(HomeText(HomeText::PositionReward));
+  lastWeekGemsLabel_->SetText(HomeText(HomeLine::PositionReward));
   rankingRewardButton->SetText(RankingText("受け取る", "Claim"));
   inputName->placeholder = RankingText("新しい名前", "New name");
 }
@@ -143,7 +126,7 @@ bool WeekDefeatWindow::LastWeekDefeatCheck() const {
 
 void WeekDefeatWindow::WeekDefeatEdit() {
   thisWeekKills->SetText(Grouped(gm_.SD.weekKillEnemy_Long));
-  lastWeekKills->SetText(HomeText(HomeText::LastWeekKills) + Grouped(gm_.SD.weekKillEnemyBefore_Long));
+  lastWeekKills->SetText(HomeText(HomeLine::LastWeekKills) + Grouped(gm_.SD.weekKillEnemyBefore_Long));
   for (auto& [label, text] : labels) label->SetText(HomeText(text));
   killRewardGems->SetText(Grouped(WeekDefeatLastReturnValue(gm_.SD.weekKillEnemyBefore_Long)));
   rankingRewardGems->SetText(Grouped(

@@ -100,9 +100,28 @@ class WeekDefeatWindow : public engine::Node {
   bool _changingRankingName = false;
   bool _claimingRankingReward = false;
 
+  // The lines of the home's text table that the window shows.
+  struct HomeLine {
+    enum : int {
+      LastWeekKills = 59,
+      ThisWeekKills = 60,
+      KillReward = 61,
+      Claim = 71,
+      PositionReward = 72,
+      JoinRanking = 73,
+    };
+  };
+  // Indices of pages, one a tab, and of RankingStatusTextBOX.
+  struct Tab {
+    enum : int { KillReward = 0, LastWeek = 1, ThisWeek = 2 };
+  };
+  struct Status {
+    enum : int { ThisWeek = 0, LastWeek = 1 };
+  };
+
   // The view.
   widgets::Window* window = nullptr;
-  std::array<engine::Node*, 3> pages{};                // tabs 0, 1, 2
+  std::array<engine::Node*, 3> pages{};
   engine::Label* thisWeekKills = nullptr;              // homeTextBOX[11]
   engine::Label* lastWeekKills = nullptr;              // homeTextBOX[10]
   std::vector<std::pair<engine::Label*, int>> labels;  // homeTmpBOX 7 to 10 and 12: label and home text
