@@ -20,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "support/temp_folder.h"
+#include "support/test_gm.h"
 
 namespace cardfort::testing {
 
@@ -148,15 +149,10 @@ class CollectionGMTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("TZ", "UTC", 1);
-    GMConfig config;
-    config.dataFolder = folder.path();
-    config.EncryptionPassword = "test password";
-    gm = std::make_unique<GM>(std::move(config), MakeContent());
+    gm = StartTestGM(folder.path(), MakeContent());
     gm->hooks.sounds = &sounds;
     gm->hooks.scenes = &scenes;
-    gm->GMInit();
-    gm->InitSaveDataIfNeeded();
-    gm->TitleInitFinish(InitStep::VersionChecked);
+    StartNewGame(*gm);
     gm->random.Seed(1234);
   }
   void TearDown() override { gm.reset(); }

@@ -8,6 +8,7 @@
 #include "core/battle_setup.h"
 #include "core/gm.h"
 #include "core/gm_fixture.h"
+#include "support/test_gm.h"
 
 namespace cardfort::testing {
 
@@ -36,18 +37,13 @@ class BattleGMTest : public ::testing::Test {
   // Remakes the game manager with `stones` as the catalogue (Rod stones only).
   void Make(StoneDB stones) {
     gm.reset();
-    GMConfig config;
-    config.dataFolder = folder.path();
-    config.EncryptionPassword = "test password";
     Content content;
     content.db = TestDB();
     content.stoneDB = std::move(stones);
-    gm = std::make_unique<GM>(std::move(config), std::move(content));
+    gm = StartTestGM(folder.path(), std::move(content));
     gm->hooks.PF = &backend;
     gm->hooks.scenes = &scenes;
-    gm->GMInit();
-    gm->InitSaveDataIfNeeded();
-    gm->TitleInitFinish(InitStep::VersionChecked);
+    StartNewGame(*gm);
     gm->SD.playerLevelSD = 12;
     gm->SD.subMonNumBOX_SD = {999, 999};
     gm->random.Seed(7);

@@ -9,6 +9,7 @@
 
 #include "core/gm.h"
 #include "support/temp_folder.h"
+#include "support/test_gm.h"
 
 namespace cardfort::testing {
 
@@ -74,21 +75,15 @@ class GMTest : public ::testing::Test {
 
   void Make(GMConfig config = {}) {
     gm.reset();
-    config.dataFolder = folder.path();
-    if (config.EncryptionPassword.empty()) config.EncryptionPassword = "test password";
     Content content;
     content.stoneDB = SmallCatalogue();
-    gm = std::make_unique<GM>(std::move(config), std::move(content));
+    gm = StartTestGM(folder.path(), std::move(content), std::move(config));
     gm->hooks.PF = &backend;
     gm->hooks.home = &home;
     gm->hooks.scenes = &scenes;
-    gm->GMInit();
   }
   // A new game that may save.
-  void NewGame() {
-    gm->InitSaveDataIfNeeded();
-    gm->TitleInitFinish(InitStep::VersionChecked);
-  }
+  void NewGame() { StartNewGame(*gm); }
   // A second run on the same folder, loading what the first saved.
   bool Restart() {
     Make();

@@ -19,6 +19,7 @@
 #include "engine/ui/scroll_view.h"
 #include "home/home_scene.h"
 #include "support/temp_folder.h"
+#include "support/test_gm.h"
 
 namespace cardfort::testing {
 
@@ -49,15 +50,11 @@ class HomeSceneTest : public ::testing::Test {
     ContentReport report;
     Content content = LoadContent(CARDFORT_ASSET_ROOT, report);
     GMConfig config;
-    config.dataFolder = folder.path();
-    config.EncryptionPassword = "test password";
     config.settingStageMax = 60;
-    gm = std::make_unique<GM>(std::move(config), std::move(content));
+    gm = StartTestGM(folder.path(), std::move(content), std::move(config));
     gm->hooks.PF = &backend;
     gm->hooks.scenes = &scenes;
-    gm->GMInit();
-    gm->InitSaveDataIfNeeded();
-    gm->TitleInitFinish(InitStep::VersionChecked);
+    StartNewGame(*gm);
     gm->SD.playerNameSD = "Mira";
     gm->SD.homeCheckTime.clear();  // a first arrival fills the energy
   }

@@ -14,6 +14,7 @@
 #include "services/embedded_services.h"
 #include "services/service_host.h"
 #include "support/temp_folder.h"
+#include "support/test_gm.h"
 
 namespace cardfort::testing {
 
@@ -36,11 +37,7 @@ class OnlineTest : public ::testing::Test {
     host = new ServiceHost(folder / kServicesDatabaseFile, clock, settings);
     transport = std::make_unique<EmbeddedTransport>(std::unique_ptr<ServiceHost>(host));
     services = std::make_unique<OnlineServices>(*transport, folder.path(), clock);
-    GMConfig config;
-    config.dataFolder = folder.path();
-    config.EncryptionPassword = "test password";
-    gm = std::make_unique<GM>(config, Content{});
-    gm->GMInit();
+    gm = StartTestGM(folder.path(), Content{});
     gm->InitSaveDataIfNeeded();
     auto& root = engine.engine.Scenes().Persistent();
     PF = &root.Add<PlayfabManager>(*services, *gm);

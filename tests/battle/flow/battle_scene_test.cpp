@@ -18,6 +18,7 @@
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "support/temp_folder.h"
+#include "support/test_gm.h"
 
 namespace cardfort::testing {
 namespace {
@@ -47,13 +48,9 @@ class BattleSceneRun {
         engine_(display_->GetRenderer(), assets_, text_) {
     ContentReport report;
     Content content = LoadContent(CARDFORT_ASSET_ROOT, report);
-    GMConfig config;
-    config.dataFolder = folder_.path();
-    config.EncryptionPassword = "test password";
-    gm_ = std::make_unique<GM>(std::move(config), std::move(content));
+    gm_ = StartTestGM(folder_.path(), std::move(content));
     gm_->hooks.PF = &backend_;
     gm_->hooks.scenes = &scenes_;
-    gm_->GMInit();
     gm_->InitSaveDataIfNeeded();
     gm_->random.Seed(seed);
     gm_->op_autoCardChoice = gm_->op_autoChoiceFast = gm_->op_battleStartAuto = true;

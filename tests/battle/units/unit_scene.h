@@ -22,6 +22,7 @@
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "support/temp_folder.h"
+#include "support/test_gm.h"
 
 namespace cardfort::testing {
 
@@ -106,13 +107,9 @@ class UnitScene : public ::testing::Test {
     std::vector<std::string> problems;
     LoadUnitTemplates(std::filesystem::path(CARDFORT_ASSET_ROOT) / "data" / "templates.json", problems);
     ASSERT_TRUE(problems.empty()) << problems.front();
-    GMConfig config;
-    config.dataFolder = folder.path();
-    config.EncryptionPassword = "test password";
-    gm = std::make_unique<GM>(std::move(config), std::move(content));
+    gm = StartTestGM(folder.path(), std::move(content));
     gm->hooks.PF = &backend;
     gm->hooks.scenes = &scenes;
-    gm->GMInit();
     gm->InitSaveDataIfNeeded();
     gm->random.Seed(11);
     gm->playBool = true;

@@ -21,6 +21,7 @@
 #include "services/service_host.h"
 #include "services/transport/embedded_transport.h"
 #include "support/temp_folder.h"
+#include "support/test_gm.h"
 
 namespace cardfort::testing {
 
@@ -107,11 +108,7 @@ class CloudTest : public ::testing::Test {
     Close();
     device = n;
     services = std::make_unique<OnlineServices>(*transport, folders[n].path(), clock);
-    GMConfig config;
-    config.dataFolder = folders[n].path();
-    config.EncryptionPassword = "test password";
-    gm = std::make_unique<GM>(config, Content{});
-    gm->GMInit();
+    gm = StartTestGM(folders[n].path(), Content{});
     auto& root = engine.engine.Scenes().Persistent();
     PF = &root.Add<PlayfabManager>(*services, *gm);
     FB = &root.Add<FirestoreManager>(*services, *gm, "test-project");
