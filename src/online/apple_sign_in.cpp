@@ -7,14 +7,6 @@
 #include "services/crypto.h"
 
 namespace cardfort {
-namespace {
-
-// The link status and the window's two texts in appleStrBOX.
-struct AppleText {
-  enum : int { BeforeLink = 0, Linked = 1, WindowFirst = 3, WindowSecond = 4 };
-};
-
-}  // namespace
 
 AppleSignIn::AppleSignIn(GM& gm, std::unique_ptr<AppleAuthProvider> provider)
     : Node("AppleSignIn"),

@@ -45,6 +45,11 @@ class NoAppleAuth final : public AppleAuthProvider {
   void LoginWithAppleId(const std::string&, Done) override {}
 };
 
+// Lines of appleStrBOX: the link status and the window's two texts.
+struct AppleText {
+  enum : int { BeforeLink = 0, Linked = 1, WindowFirst = 3, WindowSecond = 4 };
+};
+
 // The Apple account link window's component: a silent sign-in first, then the sign-in sheet, and the
 // identity token handed to the backend's Apple link for the logged-in player. Every failure ends the
 // attempt with a log line only.

@@ -7,6 +7,7 @@
 #include "core/version_number.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "online/apple_sign_in.h"
 #include "online/service_errors.h"
 #include "online/version_check.h"
 
@@ -145,7 +146,7 @@ void PlayfabManager::StartupLoginCore(Promise<StartupResultPtr> promise) {
     SetPlayFabIdSafe(answer.body.value("backendId", ""));
     startupLoggedIn_ = true;
     loggedInCustomId_ = customId;
-    SetAppleText(0);
+    SetAppleText(AppleText::BeforeLink);
     AfterLogin(promise);
   });
 }
