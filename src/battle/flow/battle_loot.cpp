@@ -7,6 +7,7 @@
 #include "battle/flow/battle_sounds.h"
 #include "core/battle_numbers.h"
 #include "core/battle_rewards.h"
+#include "core/counters.h"
 #include "core/gm.h"
 #include "engine/log.h"
 
@@ -231,10 +232,10 @@ void BattleManager::RewardCheck(int clear) {
       break;
     }
     case 0: {
-      const int doublesToday = At(gm_.SD.dailySuuBOX, 4);
+      const int doublesToday = At(gm_.SD.dailySuuBOX, DailyCount::DoubledBattleRewards);
       RewardGotSave();
       result_.doubleText =
-          Lang(BattleText::DoubleLabel) + fmt::format("{} / 4", kDailyDoubles - doublesToday);
+          Lang(BattleText::DoubleLabel) + fmt::format("{} / {}", kDailyDoubles - doublesToday, kDailyDoubles);
       result_.doubled = true;
       const Stage_EventDB* e = EventStage();
       result_.reBattle = (battleMode == 0 && gm_.SD.finishStage >= battleStageBM) ||
@@ -333,7 +334,8 @@ void BattleManager::RewardOn() {
 }
 
 void BattleManager::Button_AdRewardReGet() {
-  if (!gameClearBool || doubled || At(gm_.SD.dailySuuBOX, 4) > 3) {
+  if (!gameClearBool || doubled ||
+      At(gm_.SD.dailySuuBOX, DailyCount::DoubledBattleRewards) >= kDailyDoubles) {
     sounds_.UiSound(UiSound::Bad);
     return;
   }
@@ -342,14 +344,16 @@ void BattleManager::Button_AdRewardReGet() {
 }
 
 void BattleManager::Ad_ReGetBattle() {
-  if (!gameClearBool || doubled || At(gm_.SD.dailySuuBOX, 4) > 3) return;
+  if (!gameClearBool || doubled || At(gm_.SD.dailySuuBOX, DailyCount::DoubledBattleRewards) >= kDailyDoubles)
+    return;
   doubled = true;
   RewardCheck(2);
   result_.doubled = false;
   gm_.SD.playerExpSD += gameGetExp;
   gm_.SD.playerTotalExpSD += gameGetExp;
   BattleRewardExtraGet();
-  if (gm_.SD.dailySuuBOX.size() > 4) gm_.SD.dailySuuBOX[4] += 1;
+  if (gm_.SD.dailySuuBOX.size() > DailyCount::DoubledBattleRewards)
+    gm_.SD.dailySuuBOX[DailyCount::DoubledBattleRewards] += 1;
   gm_.DataSave();
   result_.showStars = true;
   result_.stars = getStar;
