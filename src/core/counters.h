@@ -33,6 +33,11 @@ struct MonthlyCounter {
   enum : int { Logins = 0, AllClears = 1, Merges = 2, DailyClaims = 3, WeeklyClaims = 4 };
 };
 
+// Indices of SaveData::iconNumBOX_SD, the player's icon.
+struct IconPart {
+  enum : int { Colour = 0, Picture = 1 };
+};
+
 // Indices of SaveData::onceBOX and onceItemBOX.
 struct OnceFlag {
   enum : int {

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "core/bonus_rewards.h"
+#include "core/counters.h"
 #include "core/gm.h"
 #include "engine/tween.h"
 #include "home/amount_text.h"
@@ -34,8 +35,8 @@ void HomeManager::TopWindowEdit() {
   userNameText->SetText(gm_.SD.playerNameSD);
   const auto& colours = data_.iconColorBOX;
   const auto& pictures = data_.iconSpriteBOX;
-  int colour = std::clamp(gm_.SD.iconNumBOX_SD[0], 0, static_cast<int>(colours.size()) - 1);
-  int picture = std::clamp(gm_.SD.iconNumBOX_SD[1], 0, static_cast<int>(pictures.size()) - 1);
+  int colour = std::clamp(gm_.SD.iconNumBOX_SD[IconPart::Colour], 0, static_cast<int>(colours.size()) - 1);
+  int picture = std::clamp(gm_.SD.iconNumBOX_SD[IconPart::Picture], 0, static_cast<int>(pictures.size()) - 1);
   iconPlate_->tint = colours[colour];
   SetPicture(*iconPicture_, pictures[picture]);
 }

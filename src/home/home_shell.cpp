@@ -324,15 +324,15 @@ void HomeManager::Button_IconWindowOpen() {
   const auto& colours = data_.iconColorBOX;
   const auto& pictures = data_.iconSpriteBOX;
   iconWindowPlate_->tint =
-      colours[std::clamp(gm_.SD.iconNumBOX_SD[0], 0, static_cast<int>(colours.size()) - 1)];
-  SetPicture(*iconWindowPicture_,
-             pictures[std::clamp(gm_.SD.iconNumBOX_SD[1], 0, static_cast<int>(pictures.size()) - 1)]);
+      colours[std::clamp(gm_.SD.iconNumBOX_SD[IconPart::Colour], 0, static_cast<int>(colours.size()) - 1)];
+  SetPicture(*iconWindowPicture_, pictures[std::clamp(gm_.SD.iconNumBOX_SD[IconPart::Picture], 0,
+                                                      static_cast<int>(pictures.size()) - 1)]);
   iconWindow->Open();
 }
 
 void HomeManager::Button_IconChangeColor(int num) {
   ButtonSE_Normal();
-  gm_.SD.iconNumBOX_SD[0] = num;
+  gm_.SD.iconNumBOX_SD[IconPart::Colour] = num;
   iconPlate_->tint = data_.iconColorBOX[num];
   iconWindowPlate_->tint = data_.iconColorBOX[num];
   Run(PopIn(iconWindowPlate_));
@@ -340,7 +340,7 @@ void HomeManager::Button_IconChangeColor(int num) {
 
 void HomeManager::Button_IconChangeSprite(int num) {
   ButtonSE_Normal();
-  gm_.SD.iconNumBOX_SD[1] = num;
+  gm_.SD.iconNumBOX_SD[IconPart::Picture] = num;
   SetPicture(*iconPicture_, data_.iconSpriteBOX[num]);
   SetPicture(*iconWindowPicture_, data_.iconSpriteBOX[num]);
   Run(PopIn(iconWindowPlate_));

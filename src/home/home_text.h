@@ -65,6 +65,7 @@ struct HomeText {
     AchievementStone = 57,
     MaxModeCard = 58,
     LastWeekDefeats = 59,
+    HappyNewMonthInfo = 62,
     ClaimDouble = 63,
     LevelUp = 64,
     NoMonsterChosen = 65,

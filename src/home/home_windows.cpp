@@ -138,7 +138,7 @@ void HomeManager::BuildCalendarWindows() {
   }
 
   hnmInfoWindow = &AddWindow("homeWindowBOX:6", Text(HomeText::HappyNewMonth), {480, 380});
-  auto& info = AddLabel(hnmInfoWindow->Body(), Text(62), 22, {420, 110}, "Info");
+  auto& info = AddLabel(hnmInfoWindow->Body(), Text(HomeText::HappyNewMonthInfo), 22, {420, 110}, "Info");
   Place(info, {0.5f, 0}, {0.5f, 0}, {0, 10});
   for (int k = 0; k < 3; ++k) {
     auto& figure =

@@ -22,6 +22,11 @@ namespace palette = widgets::palette;
 
 namespace {
 
+// Lines of j_WeekSTR after the seven weekday names.
+struct WeekLine {
+  enum : int { Always = 7, RotatingWeekly = 8, OnceADay = 9, Expert = 10 };
+};
+
 constexpr float kPanelHeight = 196, kPanelGap = 206;
 // The battlefields behind the event panels, in turn.
 constexpr const char* kFieldPictures[] = {"bg/field-forest", "bg/field-desert",  "bg/field-snow",
@@ -225,7 +230,7 @@ void JourneyManager::StagePanelEdit() {
     p.schedule->EditStyle().color = palette::kGold;
     switch (state.line) {
       case ScheduleLine::Always:
-        line = WeekText(7);
+        line = WeekText(WeekLine::Always);
         break;
       case ScheduleLine::Weekdays: {
         const auto& days = kWeekdayPanelDays[k - EventPanel::WeekdayFirst];
@@ -233,10 +238,10 @@ void JourneyManager::StagePanelEdit() {
         break;
       }
       case ScheduleLine::AlternateWeek:
-        line = WeekText(8);
+        line = WeekText(WeekLine::RotatingWeekly);
         break;
       case ScheduleLine::OncePerDay:
-        line = WeekText(9);
+        line = WeekText(WeekLine::OnceADay);
         break;
       case ScheduleLine::SilverWeekDaily:
         line = japanese ? "日替わり" : "Daily";
@@ -250,7 +255,7 @@ void JourneyManager::StagePanelEdit() {
         p.schedule->EditStyle().color = Color::Hex(0xff9f43);
         break;
       case ScheduleLine::MasterAlways:
-        line = WeekText(7) + " <color=red>" + WeekText(10) + "</color>";
+        line = WeekText(WeekLine::Always) + " <color=red>" + WeekText(WeekLine::Expert) + "</color>";
         break;
       case ScheduleLine::None:
         break;
