@@ -17,6 +17,8 @@ struct ResultRow {
   std::string amount;
   bool eventColour = false;  // an amount raised by a date event
   bool locked = false;       // a stone row whose kind is locked
+  int stoneId = -1;          // a stone row's stone, drawn as the stone tile that shows its rarity
+  bool ticket = false;       // the new sub-monster row brings an evolution ticket: the figure in black
 };
 
 // The result screen's contents; the row indices follow the result layout of the battle.
