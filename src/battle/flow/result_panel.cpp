@@ -36,9 +36,9 @@ constexpr Vec2 kFrame{500, 800};  // the widest and tallest the result grows
 // Below the content: the ways on along the frame's bottom edge, in two rows or in one.
 constexpr float kTwoRowsOfButtons = 156, kOneRowOfButtons = 76;
 constexpr float kLowestFrame = 360;
-constexpr float kStarsBand = 72;     // the height the stars take below the ribbon
-constexpr float kFirstStar = 0.3f;    // after the frame has popped in
-constexpr float kStarPause = 0.1f;    // between the stars' pops
+constexpr float kStarsBand = 72;       // the height the stars take below the ribbon
+constexpr float kFirstStar = 0.3f;     // after the frame has popped in
+constexpr float kStarPause = 0.1f;     // between the stars' pops
 constexpr float kRewardPause = 0.15f;  // between the rewards' pops, after the stars
 constexpr int kStoneRows = 3;
 
@@ -46,7 +46,8 @@ constexpr int kStoneRows = 3;
 
 std::vector<engine::Node*> FillRewardGrid(engine::Engine& engine, engine::Node& grid,
                                           const std::vector<ResultRow>& rows, int columns, Vec2 cell,
-                                          const std::string& stoneButtonPrefix, std::function<void(int)> onStone) {
+                                          const std::string& stoneButtonPrefix,
+                                          std::function<void(int)> onStone) {
   grid.DestroyChildren();
   std::vector<engine::Node*> tiles;
   engine::Assets& assets = engine.GetAssets();
@@ -200,8 +201,9 @@ void ResultPanel::Show(bool shown, const ResultView& view) {
   SetActive(true);
   title_->SetText(view.title);
   rewardsTitle_->SetText(view_.Text(BattleViewText::LootSoFar));
-  rewardTiles_ = FillRewardGrid(engine_, *rewards_, view.rewards, 4, Vec2{114, 58},
-                 "StoneDetailOpenButton:", [this](int stone) { battle_->StoneDetailOpenButton(stone); });
+  rewardTiles_ =
+      FillRewardGrid(engine_, *rewards_, view.rewards, 4, Vec2{114, 58},
+                     "StoneDetailOpenButton:", [this](int stone) { battle_->StoneDetailOpenButton(stone); });
   int rewardCount = 0;
   for (const auto& r : view.rewards) rewardCount += r.shown ? 1 : 0;
   // With nothing won (a lost event stage keeps no loot) the rewards' heading goes, and the damage moves up.
