@@ -108,9 +108,11 @@ int BattleManager::CardRankSelect_exceptingA_INT() {
     weights[rank] = gm_.listBOX[rank].empty() ? 0 : std::max(0, chances[rank - 1]);
     total += weights[rank];
   }
-  // With no weight left, any rank that still has cards will do; none at all means no card.
+  // With no weight left the draw falls through to rank B. When B has no card either, any rank that
+  // still has cards will do; none at all means no card.
   if (total == 0) {
-    for (int rank = 6; rank >= 1; --rank)
+    if (!gm_.listBOX[1].empty()) return 1;
+    for (int rank = 6; rank >= 2; --rank)
       if (!gm_.listBOX[rank].empty()) return rank;
     return -1;
   }

@@ -251,6 +251,24 @@ TEST_F(BattleTest, OnlyTheTutorialStageIsTheTutorialBattle) {
   }
 }
 
+// With no weight on any rank that has cards, the rank draw falls through to B as its sums do; without
+// a B card it takes any rank that has one, and with no card at all it draws none.
+TEST_F(BattleTest, ARankDrawWithNoWeightLeftFallsThroughToB) {
+  Begin(0, 6);
+  battle->WCPer.fill({});
+  struct Decks {
+    std::vector<int> b, g;
+    int rank;
+  };
+  const Decks cases[] = {{{101}, {106}, 1}, {{}, {106}, 6}, {{}, {}, -1}};
+  for (const Decks& c : cases) {
+    for (auto& deck : gm->listBOX) deck.clear();
+    gm->listBOX[1] = c.b;
+    gm->listBOX[6] = c.g;
+    EXPECT_EQ(battle->CardRankSelect_exceptingA_INT(), c.rank) << c.b.size() << " " << c.g.size();
+  }
+}
+
 TEST_F(BattleTest, ABoardWithEmptyDecksIsSkippedAndTheBattleGoesOn) {
   Begin(0, 6);
   for (int i = 0; i < 30 * 20 && !battle->started; ++i) Frames(1);
