@@ -15,6 +15,7 @@ namespace cardfort {
 namespace {
 
 constexpr int kRankA = 0, kRankF = 5, kRankG = 6;
+constexpr int kCardTakenSound = 6;  // action sound of a card taken from a board
 
 // The chance, in percent, that a board place offers a new monster, by monsters on the field.
 constexpr int kNewMonsterChance[] = {0, 70, 40, 25, 17, 0};
@@ -190,6 +191,7 @@ void BattleManager::B_SelectCard(int num) {
   CardAdd(id);
   CardBack(num);
   if (screen_ != nullptr) screen_->BoardPicked(num);
+  sounds_.PlaySE2_Action_Super(kCardTakenSound);
   if (bossChestTime) {
     Run(BossChestWait());
     CardSelect_bossChest();

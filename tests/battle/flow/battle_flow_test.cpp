@@ -149,12 +149,15 @@ TEST_F(BattleTest, AClearAndABossReportInOneFrameOpenOneBoardAfterTheOther) {
   battle->ReStart();
   EXPECT_FALSE(gm->playBool);
   (void)firstBoard;
+  sounds.actions.clear();
   battle->B_SelectCard(1);
   EXPECT_FALSE(battle->cardSelect_ing);
+  EXPECT_THAT(sounds.actions, ::testing::ElementsAre(6)) << "a taken card sounds";
   // A second pick without a board does nothing.
   const int level = gm->db.MD[0].battleLevel;
   battle->B_SelectCard(0);
   EXPECT_EQ(gm->db.MD[0].battleLevel, level);
+  EXPECT_EQ(sounds.actions.size(), 1u);
   // The chest shows, reports and the battle goes on.
   Frames(60);
   EXPECT_EQ(units->chestOpened, 1);
