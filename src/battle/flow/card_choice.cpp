@@ -419,6 +419,8 @@ engine::Step BattleManager::AutoCardChoice() {
         screen_->SetAutoCountdown(true, fmt::format("{:.0f}", std::max(0.0f, std::ceil(3 - t))), t / 3);
     }
   }
+  // The cards lock a frame before the pick, so that a tap cannot take a card as well.
+  if (screen_ != nullptr) screen_->EnableCardButtons(false);
   co_await engine::NextFrame();
   if (cardSelect_ing && !gameOverBool) B_SelectCard(AutoCardChoiceRequirement());
 }
