@@ -52,6 +52,8 @@ class BattleScreen {
                          const std::array<bool, 2>& subPresent, bool reRoll,
                          const std::string& reRollText) = 0;
   virtual void BoardPicked(int num) = 0;
+  // Whether a tap on the three cards takes one; a board opens with them enabled.
+  virtual void EnableCardButtons(bool on) = 0;
   virtual void HideBoard() = 0;
   virtual void SetAutoCountdown(bool shown, const std::string& number, float fraction) = 0;
   virtual void ShowBossWarning(int type) = 0;

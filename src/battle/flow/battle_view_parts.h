@@ -56,6 +56,7 @@ class CardBoard : public engine::Node {
             const std::array<bool, 3>& present, const std::array<CardFace, 2>& subCards,
             const std::array<bool, 2>& subPresent, bool reRoll, const std::string& reRollText);
   void Picked(int num);
+  void EnableButtons(bool on);
   void Hide();
   void SetAutoCountdown(bool shown, const std::string& number, float fraction);
   bool Open() const { return ActiveSelf(); }

@@ -18,6 +18,7 @@
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/text.h"
+#include "engine/ui/button.h"
 #include "support/temp_folder.h"
 #include "widgets/stone_tile.h"
 
@@ -185,6 +186,28 @@ TEST(BattleSceneComment, WaitsWhileTheCardBoardStands) {
   battle->B_SelectCard(0);
   run.Frames(60);
   EXPECT_TRUE(bubble->ActiveInHierarchy());
+}
+
+// The automatic choice locks the three cards one frame before it takes one, so that a tap in that
+// frame cannot take a second card.
+TEST(BattleSceneCards, TheAutomaticChoiceLocksTheCardsAFrameBeforeItPicks) {
+  BattleSceneRun run(0, 1, 5, 3, false);
+  BattleManager* battle = nullptr;
+  for (int i = 0; i < 30 * 60 && (battle == nullptr || !battle->cardSelect_ing); ++i) {
+    run.Frames(1);
+    battle = BattleManager::ins;
+  }
+  ASSERT_TRUE(battle != nullptr && battle->cardSelect_ing);
+  auto* card = dynamic_cast<engine::Button*>(run.Find("B_SelectCardButton:0"));
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->Tappable());
+  int lockedWhileOpen = 0;
+  for (int i = 0; i < 30 * 5 && battle->cardSelect_ing; ++i) {
+    run.Frames(1);
+    if (battle->cardSelect_ing && !card->Tappable()) ++lockedWhileOpen;
+  }
+  EXPECT_FALSE(battle->cardSelect_ing);
+  EXPECT_EQ(lockedWhileOpen, 1);
 }
 
 // The lord's hit shakes the field: visibly (the shake starts 0.2 field units wide), for one second of
