@@ -122,7 +122,8 @@ StoneTile::StoneTile(engine::Engine& engine, std::string name, engine::Vec2 size
   shine_->position = {-s * 0.08f, -s * 0.1f};
 
   markBack_ = &Add<engine::Panel>(nullptr, engine::Insets{}, "MarkBack");
-  markBack_->size = {s * 0.3f, s * 0.26f};
+  // Never smaller than one letter at the smallest size it shrinks to.
+  markBack_->size = {std::max(18.0f, s * 0.3f), std::max(16.0f, s * 0.26f)};
   markBack_->anchor = {1, 0};
   markBack_->position = {-s * 0.17f, s * 0.15f};
   mark_ = &markBack_->Add<engine::Label>("", TextOf(std::max(14.0f, s * 0.2f)), "Mark");
