@@ -4,7 +4,9 @@
 
 #include "core/gm.h"
 #include "core/save_json.h"
+#include "engine/assets.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -38,6 +40,20 @@ bool Visible(const engine::Node& node) {
 }
 
 }  // namespace
+
+GameOptions FreshInstallation(const std::filesystem::path& data, const char* program, std::uint64_t seed,
+                              const std::string& locale, const std::string& time) {
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  engine::OpenLog(data / "cardfort.log");
+  GameOptions game;
+  game.dataDir = data;
+  game.assetRoot = engine::Assets::FindRoot(program);
+  game.seed = seed;
+  game.locale = locale;
+  game.time = time;
+  return game;
+}
 
 Driver::Driver(GameOptions options) : options_(std::move(options)) {
   // The clock is virtual even when no start time was given: it starts at the system's time and then moves

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,11 @@
 #include "engine/geometry.h"
 
 namespace cardfort::playtest {
+
+// A new installation for a scripted player: `data` emptied, the log opened there, and the options of a
+// game on it with the given seed, language and starting clock.
+GameOptions FreshInstallation(const std::filesystem::path& data, const char* program, std::uint64_t seed,
+                              const std::string& locale, const std::string& time);
 
 // Plays the whole game by commands, one a line, each answered with one JSON object: the operations
 // of the test driver, also used in-process by the game's own scene tests. The game runs without a

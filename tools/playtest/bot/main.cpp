@@ -5,10 +5,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/assets.h"
 #include "engine/log.h"
 #include "playtest/bot/campaign.h"
 #include "playtest/bot/report.h"
+#include "playtest/driver.h"
 
 int main(int argc, char** argv) {
   using namespace cardfort;
@@ -59,15 +59,7 @@ int main(int argc, char** argv) {
          "stars | day all 3 stars |\n|---|---|---|---|---|---|---|---|\n";
   for (std::uint64_t seed : seeds) {
     std::filesystem::path data = std::filesystem::path(work) / std::to_string(seed);
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    engine::OpenLog(data / "cardfort.log");
-    GameOptions game;
-    game.dataDir = data;
-    game.assetRoot = engine::Assets::FindRoot(argv[0]);
-    game.seed = seed;
-    game.locale = "en";
-    game.time = options.startTime;
+    const GameOptions game = playtest::FreshInstallation(data, argv[0], seed, "en", options.startTime);
     options.strandedShot = (data / "stranded.png").string();
     playtest::Driver driver(game);
     bot::Player player(driver);

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-#include "engine/assets.h"
 #include "engine/log.h"
+#include "playtest/driver.h"
 #include "playtest/monkey/monkey.h"
 #include "playtest/monkey/records.h"
 
@@ -45,15 +45,7 @@ int main(int argc, char** argv) {
     for (const std::string& record : records) {
       for (std::uint64_t seed : seeds) {
         const std::filesystem::path data = std::filesystem::path(work) / fmt::format("{}-{}", record, seed);
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        engine::OpenLog(data / "cardfort.log");
-        GameOptions game;
-        game.dataDir = data;
-        game.assetRoot = engine::Assets::FindRoot(argv[0]);
-        game.seed = seed;
-        game.locale = locale;
-        game.time = time;
+        const GameOptions game = playtest::FreshInstallation(data, argv[0], seed, locale, time);
         monkey::MakeRecord(game, monkey::RecordAgeNamed(record));
         if (makeOnly) {
           engine::CloseLog();
