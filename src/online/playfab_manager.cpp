@@ -27,16 +27,6 @@ int ReadCounter(const std::map<std::string, UserDataRecord>& data, const char* k
   return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
-std::vector<LeaderboardEntry> EntriesOf(const nlohmann::json& body) {
-  std::vector<LeaderboardEntry> entries;
-  const nlohmann::json rows = body.contains("entries") ? body["entries"] : nlohmann::json::array();
-  for (const auto& row : rows) {
-    entries.push_back({row.value("position", 0), row.value("displayName", ""),
-                       row.value("value", std::int64_t{0}), row.value("backendId", "")});
-  }
-  return entries;
-}
-
 }  // namespace
 
 StartupResultPtr StartupPlayFabError(const std::string& step, const Response& answer) {
@@ -62,6 +52,13 @@ void PlayfabManager::Start() {
     ugsTask_ = promise.GetTask();
     InitializeUgsCore(promise);
   }
+}
+
+bool PlayfabManager::Failed(const char* call, const Response& answer, const Error& onError) {
+  if (answer.ok()) return false;
+  engine::LogError("{} failed: {}", call, ReportOf(answer));
+  if (onError) onError(ReportOf(answer));
+  return true;
 }
 
 void PlayfabManager::Call(const std::string& operation, nlohmann::json body,
@@ -288,11 +285,7 @@ void PlayfabManager::GetUserData(std::optional<std::vector<std::string>> keys,
   nlohmann::json body = nlohmann::json::object();
   if (keys) body["keys"] = *keys;
   Call("GetUserData", std::move(body), [onSuccess, onError](const Response& answer) {
-    if (!answer.ok()) {
-      engine::LogError("GetUserData failed: {}", ReportOf(answer));
-      if (onError) onError(ReportOf(answer));
-      return;
-    }
+    if (Failed("GetUserData", answer, onError)) return;
     std::map<std::string, UserDataRecord> result;
     const nlohmann::json data = answer.body.contains("data") ? answer.body["data"] : nlohmann::json::object();
     for (auto& [key, record] : data.items()) {
@@ -309,11 +302,7 @@ void PlayfabManager::UpdateUserData(std::map<std::string, std::optional<std::str
   nlohmann::json values = nlohmann::json::object();
   for (auto& [key, value] : data) values[key] = value ? nlohmann::json(*value) : nlohmann::json(nullptr);
   Call("UpdateUserData", {{"data", values}}, [onSuccess, onError](const Response& answer) {
-    if (!answer.ok()) {
-      engine::LogError("UpdateUserData failed: {}", ReportOf(answer));
-      if (onError) onError(ReportOf(answer));
-      return;
-    }
+    if (Failed("UpdateUserData", answer, onError)) return;
     if (onSuccess) onSuccess();
   });
 }
@@ -352,77 +341,6 @@ void PlayfabManager::WritePlayerEventSafe(const std::string& eventName, nlohmann
          }
          if (onSuccess) onSuccess();
        });
-}
-
-// --- Statistics, display name, leaderboards ---------------------------------------------------------
-
-void PlayfabManager::UpdatePlayerStatistics(std::vector<std::pair<std::string, std::int32_t>> statistics,
-                                            Success onSuccess, Error onError) {
-  nlohmann::json list = nlohmann::json::array();
-  for (auto& [name, value] : statistics) list.push_back({{"name", name}, {"value", value}});
-  Call("UpdateStatistics", {{"statistics", list}}, [onSuccess, onError](const Response& answer) {
-    if (!answer.ok()) {
-      engine::LogError("UpdatePlayerStatistics failed: {}", ReportOf(answer));
-      if (onError) onError(ReportOf(answer));
-      return;
-    }
-    if (onSuccess) onSuccess();
-  });
-}
-
-void PlayfabManager::LinkApple(const std::string& identityToken, Success onSuccess, Error onError) {
-  Call("LinkApple", {{"identityToken", identityToken}}, [onSuccess, onError](const Response& answer) {
-    if (!answer.ok()) {
-      engine::LogError("LinkApple failed: {}", ReportOf(answer));
-      if (onError) onError(ReportOf(answer));
-      return;
-    }
-    if (onSuccess) onSuccess();
-  });
-}
-
-void PlayfabManager::UpdateUserTitleDisplayName(const std::string& displayName,
-                                                std::function<void(std::string)> onSuccess, Error onError) {
-  Call("UpdateDisplayName", {{"displayName", displayName}}, [onSuccess, onError](const Response& answer) {
-    if (!answer.ok()) {
-      engine::LogError("UpdateUserTitleDisplayName failed: {}", ReportOf(answer));
-      if (onError) onError(ReportOf(answer));
-      return;
-    }
-    if (onSuccess) onSuccess(answer.body.value("displayName", ""));
-  });
-}
-
-void PlayfabManager::GetLeaderboard(const std::string& statisticName, int startPosition, int maxResultsCount,
-                                    std::function<void(std::vector<LeaderboardEntry>, int)> onSuccess,
-                                    Error onError) {
-  Call("GetTopList",
-       {{"statisticName", statisticName},
-        {"startPosition", startPosition},
-        {"maxResultsCount", maxResultsCount}},
-       [onSuccess, onError](const Response& answer) {
-         if (!answer.ok()) {
-           engine::LogError("GetLeaderboard failed: {}", ReportOf(answer));
-           if (onError) onError(ReportOf(answer));
-           return;
-         }
-         if (onSuccess) onSuccess(EntriesOf(answer.body), answer.body.value("version", 0));
-       });
-}
-
-void PlayfabManager::GetLeaderboardAroundPlayer(
-    const std::string& statisticName, int maxResultsCount, std::optional<int> version,
-    std::function<void(std::vector<LeaderboardEntry>, int)> onSuccess, Error onError) {
-  nlohmann::json body = {{"statisticName", statisticName}, {"maxResultsCount", maxResultsCount}};
-  if (version) body["version"] = *version;
-  Call("GetListAroundPlayer", std::move(body), [onSuccess, onError](const Response& answer) {
-    if (!answer.ok()) {
-      engine::LogError("GetLeaderboardAroundPlayer failed: {}", ReportOf(answer));
-      if (onError) onError(ReportOf(answer));
-      return;
-    }
-    if (onSuccess) onSuccess(EntriesOf(answer.body), answer.body.value("version", 0));
-  });
 }
 
 // --- Data deletion ----------------------------------------------------------------------------------

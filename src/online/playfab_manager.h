@@ -155,6 +155,8 @@ class PlayfabManager : public engine::Node, public Backend {
   void ForgetLoginIfPlayerChanged();
   // A backend call with the login's ticket; the answer reaches `done` only while this client lives.
   void Call(const std::string& operation, nlohmann::json body, std::function<void(const Response&)> done);
+  // Whether the answer is a failure; a failure goes to the log under the call's name and to onError.
+  static bool Failed(const char* call, const Response& answer, const Error& onError);
   void DeleteUserDataKeys(Success onSuccess, Error onError);
   void ResetPlayerStatistics(Success onSuccess, Error onError);
 
