@@ -31,6 +31,13 @@ class EventView : public engine::Node {
   std::vector<engine::Image*> backGroundBOX;
   std::vector<StoryFigure*> characterBOX;
   std::vector<StoryEffect*> eventObjBOX;
+  // Those who stand in a background's room; each is part of its background's picture.
+  struct Bystander {
+    StoryFigure* figure;
+    engine::Vec2 place;  // in the background's own picture, from its top left
+    float scale;
+  };
+  std::vector<Bystander> bystanders;
   engine::Fill* frontBlack;
   engine::Node* TextWindowObj = nullptr;
   engine::Label* windowText = nullptr;
