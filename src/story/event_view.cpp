@@ -200,12 +200,11 @@ void EventView::BuildSkipWindow(engine::Engine& engine, const LanguageManager& t
   question.position = {0, 84};
   question.size = {body.size.x, 40};
 
-  auto& back = body.Add<widgets::GameButton>(engine, "Close", texts.ReturnLangSTR(EventText::SkipBack),
-                                             widgets::ButtonKind::Grey, Vec2{172, 60});
-  back.anchor = {0.5f, 1};
-  back.pivot = {0.5f, 1};
-  back.position = {-96, -12};
-  back.onClick = [this] { skipObj->Close(); };
+  skipBackButton = &body.Add<widgets::GameButton>(engine, "Close", texts.ReturnLangSTR(EventText::SkipBack),
+                                                  widgets::ButtonKind::Grey, Vec2{172, 60});
+  skipBackButton->anchor = {0.5f, 1};
+  skipBackButton->pivot = {0.5f, 1};
+  skipBackButton->position = {-96, -12};
   skipConfirmButton =
       &body.Add<widgets::GameButton>(engine, "skipChapterButton", texts.ReturnLangSTR(EventText::SkipConfirm),
                                      widgets::ButtonKind::Gold, Vec2{172, 60});

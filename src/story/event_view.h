@@ -49,6 +49,7 @@ class EventView : public engine::Node {
   engine::Button* tapButton;                         // Button_TapSkip
   widgets::GameButton* skipButton;                   // skipChapterOpen
   widgets::GameButton* skipConfirmButton = nullptr;  // skipChapterButton
+  widgets::GameButton* skipBackButton = nullptr;     // closes the skip window
   engine::Blocker* leaveCover;                       // closes over everything as the scene is left
 
   // Shows a background with a short fade; hides it at once.
