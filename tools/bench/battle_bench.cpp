@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include <fmt/format.h>
@@ -71,6 +72,12 @@ class BenchBoard : public UnitBoard {
   void PlaySE2_MonsterAction_HNM(int) override {}
   void PlaySE2_HumanAction_Super(int) override {}
 };
+
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 double Percentile(std::vector<double> samples, double share) {
   std::sort(samples.begin(), samples.end());
@@ -177,7 +184,7 @@ BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCo
 
       // Frames alternate: one runs without drawing and times the logic alone, the next is drawn and
       // times a whole frame. Both see the same battle, one frame apart.
-      std::vector<double> logic, whole;
+      std::vector<double> logic, logicCpu, whole;
       const int runs = drawn ? 2 * frames : frames;
       for (int frame = 0; frame < runs; ++frame) {
         // Keep the field full: an enemy that fell or walked off comes back at the top, and every
@@ -197,13 +204,16 @@ BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCo
         }
         const bool draw = drawn && frame % 2 == 1;
         engine.SetDrawing(draw);
+        const double cpuStart = ThreadMs();
         const auto start = Clock::now();
         engine.RunFrame(engine::Engine::kFrameSeconds);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         (draw ? whole : logic).push_back(ms);
+        if (!draw) logicCpu.push_back(ThreadMs() - cpuStart);
       }
       engine.SetDrawing(true);
       figures.logicMedianMs = Percentile(logic, 0.5);
+      figures.logicCpuMedianMs = Percentile(logicCpu, 0.5);
       if (drawn) figures.frameP99Ms = Percentile(whole, 0.99);
       figures.liveEnemies = static_cast<int>(
           std::count_if(enemies.begin(), enemies.end(), [](Enemy* e) { return e->ActiveSelf(); }));
