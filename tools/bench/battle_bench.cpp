@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <vector>
 
@@ -72,6 +73,9 @@ class BenchBoard : public UnitBoard {
   void PlaySE2_MonsterAction_HNM(int) override {}
   void PlaySE2_HumanAction_Super(int) override {}
 };
+
+// The field as the screen shows it, with a margin.
+bool OnField(engine::Vec2 at) { return std::abs(at.x) <= 4.5f && at.y >= -7.5f && at.y <= 8.5f; }
 
 double ThreadMs() {
   timespec t{};
@@ -188,7 +192,7 @@ BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCo
       const int runs = drawn ? 2 * frames : frames;
       for (int frame = 0; frame < runs; ++frame) {
         // Keep the field full: an enemy that fell or walked off comes back at the top, and every
-        // parked shot flies again from a monster at an enemy.
+        // parked shot, or one that missed and flew off the field, flies again from a monster at an enemy.
         for (Enemy* enemy : enemies) {
           if (enemy->ActiveSelf()) continue;
           enemy->isCounted = false;
@@ -196,7 +200,7 @@ BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCo
           units.ReleaseEnemy(*enemy, {random.Range(-3.5f, 3.5f), random.Range(0.0f, 6.2f)});
         }
         for (Ballet* shot : shots) {
-          if (shot->ActiveSelf()) continue;
+          if (shot->ActiveSelf() && OnField(shot->position)) continue;
           Enemy* aim = enemies[static_cast<std::size_t>(random.Range(0, enemyCount - 1))];
           const engine::Vec2 from{random.Range(-2.4f, 2.4f), -2.5f};
           shot->SetActive(true);
@@ -217,8 +221,8 @@ BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCo
       if (drawn) figures.frameP99Ms = Percentile(whole, 0.99);
       figures.liveEnemies = static_cast<int>(
           std::count_if(enemies.begin(), enemies.end(), [](Enemy* e) { return e->ActiveSelf(); }));
-      figures.liveShots = static_cast<int>(
-          std::count_if(shots.begin(), shots.end(), [](Ballet* s) { return s->ActiveSelf(); }));
+      figures.liveShots = static_cast<int>(std::count_if(
+          shots.begin(), shots.end(), [](Ballet* s) { return s->ActiveSelf() && OnField(s->position); }));
       world.Destroy();
       engine.RunFrame(engine::Engine::kFrameSeconds);
     }
