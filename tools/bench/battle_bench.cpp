@@ -206,6 +206,8 @@ BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCo
           shot->SetActive(true);
           shot->Ballet_00_F(100, from, aim->position - from, 0);
         }
+        figures.liveShots = static_cast<int>(std::count_if(
+            shots.begin(), shots.end(), [](Ballet* s) { return s->ActiveSelf() && OnField(s->position); }));
         const bool draw = drawn && frame % 2 == 1;
         engine.SetDrawing(draw);
         const double cpuStart = ThreadMs();
@@ -221,8 +223,6 @@ BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCo
       if (drawn) figures.frameP99Ms = Percentile(whole, 0.99);
       figures.liveEnemies = static_cast<int>(
           std::count_if(enemies.begin(), enemies.end(), [](Enemy* e) { return e->ActiveSelf(); }));
-      figures.liveShots = static_cast<int>(std::count_if(
-          shots.begin(), shots.end(), [](Ballet* s) { return s->ActiveSelf() && OnField(s->position); }));
       world.Destroy();
       engine.RunFrame(engine::Engine::kFrameSeconds);
     }

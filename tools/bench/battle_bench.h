@@ -12,7 +12,8 @@ struct BattleFigures {
   double logicCpuMedianMs =
       0;                  // the same in processor time, which other programs on the machine do not stretch
   double frameP99Ms = 0;  // a whole frame with its drawing
-  int liveEnemies = 0, liveShots = 0;
+  int liveEnemies = 0;
+  int liveShots = 0;  // in flight on the field as the last frame began
 };
 BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCount, int frames, bool drawn);
 
