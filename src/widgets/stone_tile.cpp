@@ -122,7 +122,8 @@ StoneTile::StoneTile(engine::Engine& engine, std::string name, engine::Vec2 size
   shine_->position = {-s * 0.08f, -s * 0.1f};
 
   markBack_ = &Add<engine::Panel>(nullptr, engine::Insets{}, "MarkBack");
-  markBack_->size = {s * 0.3f, s * 0.26f};
+  // Never smaller than one letter at the smallest size it shrinks to.
+  markBack_->size = {std::max(18.0f, s * 0.3f), std::max(16.0f, s * 0.26f)};
   markBack_->anchor = {1, 0};
   markBack_->position = {-s * 0.17f, s * 0.15f};
   mark_ = &markBack_->Add<engine::Label>("", TextOf(std::max(14.0f, s * 0.2f)), "Mark");
@@ -208,10 +209,36 @@ void StoneTile::Show(const StoneTileLook& look) {
 
 void StoneTile::SetLocked(bool locked) {
   look_.locked = locked;
-  // Tiles mark only locked stones; the detail's button shows both states.
-  bool show = look_.showLock && look_.rarity >= 0 && locked;
+  // Tiles mark only locked stones, unless the padlock is a button: a button shows both states, as the
+  // detail's does.
+  bool show = look_.showLock && look_.rarity >= 0 && (locked || lockToggle_ != nullptr);
   lock_->SetActive(show);
+  if (lockToggle_ != nullptr) lockToggle_->SetActive(show);
   if (show) lock_->SetLocked(locked);
+}
+
+void StoneTile::AddLockToggle(std::string name) {
+  if (lockToggle_ != nullptr) return;
+  // A touch target of 44 on the tile's lower left corner, a little over its edges so that the tile's
+  // middle stays the tile's; it holds the padlock where it stood, so that the padlock sinks with the press.
+  constexpr float kTarget = 44;
+  constexpr float kOver = 4;
+  lockToggle_ = &Add<engine::Button>(std::move(name));
+  lockToggle_->size = {kTarget, kTarget};
+  lockToggle_->anchor = {0, 1};
+  lockToggle_->pivot = {0, 1};
+  lockToggle_->position = {-kOver, kOver};
+  lockToggle_->sink = 2;
+  lockToggle_->onClick = [this] {
+    if (onLock) onLock();
+  };
+  const engine::Vec2 mark = lock_->position;  // from the tile's lower left corner
+  const engine::Vec2 centre{kTarget / 2 - kOver, kOver - kTarget / 2};
+  auto padlock = Release(*lock_);
+  lockToggle_->Adopt(std::move(padlock));
+  lock_->anchor = {0.5f, 0.5f};
+  lock_->position = mark - centre;
+  SetLocked(look_.locked);
 }
 
 void StoneTile::SetSelected(bool selected) {

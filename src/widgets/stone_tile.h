@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/engine.h"
@@ -52,6 +53,10 @@ class StoneTile : public engine::Button {
   void Show(const StoneTileLook& look);
   const StoneTileLook& Look() const { return look_; }
   void SetLocked(bool locked);
+  // Makes the padlock a button of its own, named `name`, that calls onLock; the padlock then shows both
+  // states, so that the player sees what a tap on it would change. The rest of the tile stays onClick's.
+  void AddLockToggle(std::string name);
+  std::function<void()> onLock;
   void SetSelected(bool selected);
   bool Selected() const { return selected_; }
   // A short light pulse over the tile (a stone just won).
@@ -76,6 +81,7 @@ class StoneTile : public engine::Button {
   engine::Image* partIcon_;
   engine::Label* partLetter_;
   Padlock* lock_;
+  engine::Button* lockToggle_ = nullptr;
   engine::Label* caption_;
   engine::Panel* selection_;
   float time_ = 0;

@@ -271,3 +271,77 @@ TEST_F(GachaScreen, EachDrawPaysPullsAndOffersItselfAgain) {
 
 }  // namespace
 }  // namespace cardfort::testing
+
+namespace cardfort::testing {
+namespace {
+
+// The odds as the window shows them: its grade, and each rarity's percent, Normal to God.
+struct ShownOdds {
+  std::string grade;
+  std::vector<double> percents;
+};
+
+class GachaOddsWindow : public GachaScreen {
+ protected:
+  ShownOdds Shown() {
+    ShownOdds odds;
+    engine->DrawFrame();
+    for (engine::Node* node : engine->DrawOrder()) {
+      auto* label = dynamic_cast<engine::Label*>(node);
+      if (label == nullptr || !label->ActiveInHierarchy()) continue;
+      bool inWindow = false;
+      for (engine::Node* up = label->Parent(); up != nullptr; up = up->Parent())
+        inWindow |= up->Name() == "chanceInfoWindow";
+      const std::string& text = label->Text();
+      if (!inWindow || text.empty()) continue;
+      if (text.rfind("Grade ", 0) == 0) odds.grade = text;
+      if (text.back() == '%') odds.percents.push_back(std::stod(text.substr(0, text.size() - 1)));
+    }
+    return odds;
+  }
+};
+
+// A large seeded draw at the grades the window is turned to, by its own buttons, lands within a few
+// standard deviations of each percent that the window shows for that grade.
+TEST_F(GachaOddsWindow, ALargeSeededDrawAgreesWithEachGradeTheWindowShows) {
+  const GachaConfig config = Config();
+  const int last = static_cast<int>(config.GData.size()) - 1;
+  ASSERT_TRUE(Tap("G_I_InfoOpenButton"));
+  // Grade 1, then one up, then down twice, round to the last grade; each grade is drawn once.
+  const struct {
+    const char* button;
+    int grade;
+    bool draw;
+  } kTurns[] = {{nullptr, 1, true},
+                {"G_I_UpButton", 2, true},
+                {"G_I_DownButton", 1, false},
+                {"G_I_DownButton", last, true}};
+  for (const auto& turn : kTurns) {
+    if (turn.button != nullptr) {
+      ASSERT_TRUE(Tap(turn.button));
+    }
+    const ShownOdds odds = Shown();
+    SCOPED_TRACE(odds.grade);
+    ASSERT_EQ(odds.grade, fmt::format("Grade {}", turn.grade));
+    ASSERT_EQ(odds.percents.size(), 7u);
+    if (!turn.draw) continue;
+    // Enough pulls that a tenth of a percent is seen some ten times; the lifetime count is put back before
+    // every draw, so every pull is of this grade.
+    constexpr int kDraws = 100;
+    std::map<int, int> byRarity;
+    screen->g_Mode = PullMode::Hundred;
+    for (int d = 0; d < kDraws; ++d) {
+      gm->SD.stoneGachaSuu = config.GData[turn.grade].requiredSuu;
+      screen->GachaCalculation();
+      for (int i = 0; i < 100; ++i) byRarity[screen->results.stone_RareBOX[i]]++;
+    }
+    for (int r = 0; r < 7; ++r) {
+      const double p = odds.percents[r] / 100.0, n = kDraws * 100.0;
+      const double sigma = std::sqrt(n * p * (1 - p)) + 1;
+      EXPECT_NEAR(byRarity[r], n * p, 5 * sigma) << "rarity " << r;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cardfort::testing

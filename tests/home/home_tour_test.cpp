@@ -250,7 +250,9 @@ TEST_F(LongLists, AHundredPullResultScrollsWithoutADroppedFrame) {
   // hundred rows took about twice the frame). The typical frames are compared, since a busy machine makes
   // single frames spike, and the margin grows with the frame standing still.
   const double still = FramesStandingStill().Median();
-  EXPECT_LT(FramesWhileScrolling("G_StoneDetailOpenButton:99").Median(), still * 1.25 + kFrameBudget / 4);
+  const FrameTimes scrolling = FramesWhileScrolling("G_StoneDetailOpenButton:99");
+  EXPECT_LT(scrolling.Median(), still * 1.25 + kFrameBudget / 4);
+  EXPECT_LT(scrolling.Dearest(), kFrameBudget);
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ void BattleManager::RewardAddClear() {
       break;
     case SubMonStage: {
       newSubMonRow_ = false;
+      newSubMonTicket_ = false;
       const int s = e->subMonNum;
       auto& owned = gm_.SD.subMonBoolBOX_SD;
       if (s >= 0 && s < static_cast<int>(owned.size()) && !owned[s]) {
@@ -137,6 +138,7 @@ void BattleManager::RewardAddClear() {
         auto& tickets = gm_.SD.subMonEVBoolBOX_SD;
         if (t >= 0 && t < static_cast<int>(tickets.size()) && !tickets[t]) {
           newSubMonRow_ = true;
+          newSubMonTicket_ = true;
           tickets[t] = true;
           newSubMonIcon_ = s >= 0 && s < static_cast<int>(gm_.db.subMD.size())
                                ? At(gm_.db.subMD[s].iconSprite, L)
@@ -180,7 +182,7 @@ void BattleManager::RewardCheck(int clear) {
   for (int k = 0; k < 2; ++k)
     amount(RowMonPaper0 + k, int64_t{ScaleBattleReward(gameGetMonPaperValueBOX[k], m)} * x,
            monIcon(getMonPaperNumBOX[k]), coloured);
-  if (newSubMonRow_) rows[RowNewSubMon] = {true, newSubMonIcon_, {}, false};
+  if (newSubMonRow_) rows[RowNewSubMon] = {true, newSubMonIcon_, {}, false, false, -1, newSubMonTicket_};
   {
     const Stage_EventDB* e = EventStage();
     Sprite icon;
@@ -207,7 +209,8 @@ void BattleManager::RewardCheck(int clear) {
           {fmt::format("stone/{}", kPartPictures[stone_id::PartOf(id) % Part::Count])},
           isNew ? "NEW" : fmt::format("{}", gm_.PreviewStoneCountAfterAdd(&gameGetStoneList, k)),
           false,
-          gm_.IsStoneLocked(id)};
+          gm_.IsStoneLocked(id),
+          id};
       stoneRows_[k] = rows[RowStone0 + k];
     }
   }

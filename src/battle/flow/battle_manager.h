@@ -383,6 +383,7 @@ class BattleManager : public engine::Node {
   ResultView result_, menuLoot_;
   std::array<ResultRow, 3> stoneRows_{};
   bool newSubMonRow_ = false;
+  bool newSubMonTicket_ = false;  // the row shows the ticket mark
   Sprite newSubMonIcon_;
   bool reBattleShown_ = false;
   bool leaving_ = false;

@@ -17,6 +17,8 @@ struct ResultRow {
   std::string amount;
   bool eventColour = false;  // an amount raised by a date event
   bool locked = false;       // a stone row whose kind is locked
+  int stoneId = -1;          // a stone row's stone, drawn as the stone tile that shows its rarity
+  bool ticket = false;       // the new sub-monster row brings an evolution ticket: the figure in black
 };
 
 // The result screen's contents; the row indices follow the result layout of the battle.
@@ -50,6 +52,8 @@ class BattleScreen {
                          const std::array<bool, 2>& subPresent, bool reRoll,
                          const std::string& reRollText) = 0;
   virtual void BoardPicked(int num) = 0;
+  // Whether a tap on the three cards takes one; a board opens with them enabled.
+  virtual void EnableCardButtons(bool on) = 0;
   virtual void HideBoard() = 0;
   virtual void SetAutoCountdown(bool shown, const std::string& number, float fraction) = 0;
   virtual void ShowBossWarning(int type) = 0;

@@ -571,6 +571,7 @@ void BattleView::ShowBoard(const std::string& title, const std::array<CardFace, 
   board_->Show(title, cards, present, subCards, subPresent, reRoll, reRollText);
 }
 void BattleView::BoardPicked(int num) { board_->Picked(num); }
+void BattleView::EnableCardButtons(bool on) { board_->EnableButtons(on); }
 void BattleView::HideBoard() { board_->Hide(); }
 void BattleView::SetAutoCountdown(bool shown, const std::string& number, float fraction) {
   board_->SetAutoCountdown(shown, number, fraction);

@@ -82,6 +82,7 @@ class BattleView : public engine::Node, public BattleScreen {
                  const std::array<bool, 3>& present, const std::array<CardFace, 2>& subCards,
                  const std::array<bool, 2>& subPresent, bool reRoll, const std::string& reRollText) override;
   void BoardPicked(int num) override;
+  void EnableCardButtons(bool on) override;
   void HideBoard() override;
   void SetAutoCountdown(bool shown, const std::string& number, float fraction) override;
   void ShowBossWarning(int type) override;

@@ -56,6 +56,7 @@ class CardBoard : public engine::Node {
             const std::array<bool, 3>& present, const std::array<CardFace, 2>& subCards,
             const std::array<bool, 2>& subPresent, bool reRoll, const std::string& reRollText);
   void Picked(int num);
+  void EnableButtons(bool on);
   void Hide();
   void SetAutoCountdown(bool shown, const std::string& number, float fraction);
   bool Open() const { return ActiveSelf(); }
@@ -106,10 +107,11 @@ class BattleMenu : public engine::Node {
   HelpManager* help_;
 };
 
-// A grid of reward rows: an icon and its amount, each row a tile.
-void FillRewardGrid(engine::Engine& engine, engine::Node& grid, const std::vector<ResultRow>& rows,
-                    int columns, engine::Vec2 cell, const std::string& stoneButtonPrefix,
-                    std::function<void(int)> onStone = {});
+// A grid of reward rows: an icon and its amount, each row a tile. Answers the tiles in their order.
+std::vector<engine::Node*> FillRewardGrid(engine::Engine& engine, engine::Node& grid,
+                                          const std::vector<ResultRow>& rows, int columns, engine::Vec2 cell,
+                                          const std::string& stoneButtonPrefix,
+                                          std::function<void(int)> onStone = {});
 
 // The result: the title, the earned stars, the rewards, each unit's damage, and the ways on (reborn,
 // double, re-battle, home).
@@ -142,6 +144,8 @@ class ResultPanel : public engine::Node {
   widgets::GameButton* home_;
   widgets::Window* stoneWindow_;
   widgets::StoneDetail* stoneDetail_;
+  std::vector<engine::Node*> rewardTiles_;  // in the order they appear
+  int rewardsShown_ = 0;
   int starsShown_ = 0;
   int starsEarned_ = 0;
   float age_ = 0;

@@ -200,6 +200,10 @@ void CardBoard::Picked(int num) {
   reRoll_->SetActive(false);
 }
 
+void CardBoard::EnableButtons(bool on) {
+  for (auto* button : cardButtons_) button->interactable = on;
+}
+
 void CardBoard::Hide() {
   SetActive(false);
   picked_ = -1;

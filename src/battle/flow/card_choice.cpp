@@ -15,6 +15,7 @@ namespace cardfort {
 namespace {
 
 constexpr int kRankA = 0, kRankF = 5, kRankG = 6;
+constexpr int kCardTakenSound = 6;  // action sound of a card taken from a board
 
 // The chance, in percent, that a board place offers a new monster, by monsters on the field.
 constexpr int kNewMonsterChance[] = {0, 70, 40, 25, 17, 0};
@@ -108,9 +109,11 @@ int BattleManager::CardRankSelect_exceptingA_INT() {
     weights[rank] = gm_.listBOX[rank].empty() ? 0 : std::max(0, chances[rank - 1]);
     total += weights[rank];
   }
-  // With no weight left, any rank that still has cards will do; none at all means no card.
+  // With no weight left the draw falls through to rank B. When B has no card either, any rank that
+  // still has cards will do; none at all means no card.
   if (total == 0) {
-    for (int rank = 6; rank >= 1; --rank)
+    if (!gm_.listBOX[1].empty()) return 1;
+    for (int rank = 6; rank >= 2; --rank)
       if (!gm_.listBOX[rank].empty()) return rank;
     return -1;
   }
@@ -188,6 +191,7 @@ void BattleManager::B_SelectCard(int num) {
   CardAdd(id);
   CardBack(num);
   if (screen_ != nullptr) screen_->BoardPicked(num);
+  sounds_.PlaySE2_Action_Super(kCardTakenSound);
   if (bossChestTime) {
     Run(BossChestWait());
     CardSelect_bossChest();
@@ -415,6 +419,8 @@ engine::Step BattleManager::AutoCardChoice() {
         screen_->SetAutoCountdown(true, fmt::format("{:.0f}", std::max(0.0f, std::ceil(3 - t))), t / 3);
     }
   }
+  // The cards lock a frame before the pick, so that a tap cannot take a card as well.
+  if (screen_ != nullptr) screen_->EnableCardButtons(false);
   co_await engine::NextFrame();
   if (cardSelect_ing && !gameOverBool) B_SelectCard(AutoCardChoiceRequirement());
 }

@@ -45,7 +45,9 @@ engine::Step BattleManager::EnemyInstantiate(int wave) {
     else
       enemyObjBOX.push_back(enemy);
     ++_enemyObjNumNow;
-    if ((gm_.lowMode && i % 2 == 0) || i % 20 == 0) co_await engine::NextFrame();
+    // Twenty enemies a frame; low-performance mode adds a frame after every other one.
+    if (gm_.lowMode && i % 2 == 0) co_await engine::NextFrame();
+    if (i % 20 == 0) co_await engine::NextFrame();
   }
 }
 

@@ -36,16 +36,20 @@ constexpr Vec2 kFrame{500, 800};  // the widest and tallest the result grows
 // Below the content: the ways on along the frame's bottom edge, in two rows or in one.
 constexpr float kTwoRowsOfButtons = 156, kOneRowOfButtons = 76;
 constexpr float kLowestFrame = 360;
-constexpr float kStarsBand = 72;     // the height the stars take below the ribbon
-constexpr float kStarPause = 0.35f;  // between the stars' pops
+constexpr float kStarsBand = 72;       // the height the stars take below the ribbon
+constexpr float kFirstStar = 0.3f;     // after the frame has popped in
+constexpr float kStarPause = 0.1f;     // between the stars' pops
+constexpr float kRewardPause = 0.15f;  // between the rewards' pops, after the stars
 constexpr int kStoneRows = 3;
 
 }  // namespace
 
-void FillRewardGrid(engine::Engine& engine, engine::Node& grid, const std::vector<ResultRow>& rows,
-                    int columns, Vec2 cell, const std::string& stoneButtonPrefix,
-                    std::function<void(int)> onStone) {
+std::vector<engine::Node*> FillRewardGrid(engine::Engine& engine, engine::Node& grid,
+                                          const std::vector<ResultRow>& rows, int columns, Vec2 cell,
+                                          const std::string& stoneButtonPrefix,
+                                          std::function<void(int)> onStone) {
   grid.DestroyChildren();
+  std::vector<engine::Node*> tiles;
   engine::Assets& assets = engine.GetAssets();
   auto tileLook = widgets::PanelPicture(engine.GetRenderer(), Color::Hex(0x241a3a, 0.9f), 12, 0);
   int placed = 0;
@@ -65,18 +69,34 @@ void FillRewardGrid(engine::Engine& engine, engine::Node& grid, const std::vecto
     tile->size = cell - Vec2{6, 6};
     auto& back = tile->Add<engine::Panel>(tileLook.texture, tileLook.insets, "Back");
     back.size = tile->size;
-    if (!row.icon.name.empty() && assets.HasPicture(row.icon.name)) {
+    const float iconSide = cell.y - 18;
+    if (row.stoneId >= 0) {
+      // A stone is the stone tile every screen shows: its rarity can be told without its colour.
+      auto& stoneTile = tile->Add<widgets::StoneTile>(engine, "Stone", Vec2{cell.y - 6, cell.y - 6});
+      stoneTile.interactable = false;
+      stoneTile.anchor = {0, 0.5f};
+      stoneTile.position = {(cell.y - 6) / 2, 0};
+      widgets::StoneTileLook look;
+      look.part = std::clamp(stone_id::PartOf(row.stoneId), 0, Part::Count - 1);
+      look.rarity = stone_id::RarityOf(row.stoneId);
+      look.showLock = row.locked;
+      look.locked = row.locked;
+      stoneTile.Show(look);
+    } else if (!row.icon.name.empty() && assets.HasPicture(row.icon.name)) {
       auto& icon = tile->Add<engine::Image>(assets, row.icon.name, "Icon");
-      icon.size = {cell.y - 18, cell.y - 18};
+      icon.size = {iconSide, iconSide};
       icon.preserveAspect = true;
       icon.anchor = {0, 0.5f};
-      icon.position = {6 + (cell.y - 18) / 2, 0};
-    }
-    if (row.locked) {
-      auto& padlock = tile->Add<widgets::Padlock>(engine, 20);
-      padlock.SetLocked(true);
-      padlock.anchor = {0, 0};
-      padlock.position = {14, 15};
+      icon.position = {6 + iconSide / 2, 0};
+      if (row.ticket) {
+        // An evolution ticket: the figure it evolves into, still in shadow, with the ticket on it.
+        icon.tint = Color{0, 0, 0, 1};
+        auto& mark = tile->Add<engine::Image>(assets, "icon/ticket", "Ticket");
+        mark.size = {iconSide * 0.6f, iconSide * 0.6f};
+        mark.preserveAspect = true;
+        mark.anchor = {0, 0.5f};
+        mark.position = {6 + iconSide * 0.85f, iconSide * 0.25f};
+      }
     }
     const Color colour = row.eventColour ? palette::kGold : palette::kCream;
     auto& amount = tile->Add<engine::Label>(row.amount, TextOf(18, colour, engine::Align::End), "Amount");
@@ -88,8 +108,10 @@ void FillRewardGrid(engine::Engine& engine, engine::Node& grid, const std::vecto
     tile->anchor = {0.5f, 0};
     tile->position = {(static_cast<float>(col) - (static_cast<float>(columns) - 1) / 2) * cell.x,
                       cell.y / 2 + static_cast<float>(line) * cell.y};
+    tiles.push_back(tile);
     ++placed;
   }
+  return tiles;
 }
 
 ResultPanel::ResultPanel(engine::Engine& engine, BattleView& view)
@@ -179,8 +201,9 @@ void ResultPanel::Show(bool shown, const ResultView& view) {
   SetActive(true);
   title_->SetText(view.title);
   rewardsTitle_->SetText(view_.Text(BattleViewText::LootSoFar));
-  FillRewardGrid(engine_, *rewards_, view.rewards, 4, Vec2{114, 58},
-                 "StoneDetailOpenButton:", [this](int stone) { battle_->StoneDetailOpenButton(stone); });
+  rewardTiles_ =
+      FillRewardGrid(engine_, *rewards_, view.rewards, 4, Vec2{114, 58},
+                     "StoneDetailOpenButton:", [this](int stone) { battle_->StoneDetailOpenButton(stone); });
   int rewardCount = 0;
   for (const auto& r : view.rewards) rewardCount += r.shown ? 1 : 0;
   // With nothing won (a lost event stage keeps no loot) the rewards' heading goes, and the damage moves up.
@@ -264,8 +287,11 @@ void ResultPanel::Show(bool shown, const ResultView& view) {
   if (fresh) {
     age_ = 0;
     starsShown_ = 0;
+    rewardsShown_ = 0;
+    for (engine::Node* tile : rewardTiles_) tile->tint.a = 0;
     Run(engine::PopIn(frame_));
   } else {
+    rewardsShown_ = static_cast<int>(rewardTiles_.size());
     starsShown_ = std::min(starsShown_, view.stars);
     for (int i = 0; i < starsShown_; ++i) stars_[i]->SetPicture(assets, "ui/star-on");
   }
@@ -275,12 +301,27 @@ void ResultPanel::Show(bool shown, const ResultView& view) {
 
 void ResultPanel::Update(float /*dt*/) {
   age_ += static_cast<float>(engine_.Time().dt);
-  const int due = std::min(starsEarned_, static_cast<int>((age_ - 0.3f) / kStarPause) + 1);
+  const int due = std::min(starsEarned_, static_cast<int>((age_ - kFirstStar) / kStarPause) + 1);
   while (starsShown_ < due && starsShown_ < 3) {
     engine::Image* star = stars_[starsShown_];
     star->SetPicture(engine_.GetAssets(), "ui/star-on");
     star->scale = {1.6f, 1.6f};
     ++starsShown_;
+  }
+  // Then the rewards, one after another. A tile that has not appeared yet is there, only unseen.
+  const float rewardsStart = kFirstStar + kStarPause * static_cast<float>(starsEarned_);
+  const int rewardsDue = age_ < rewardsStart ? 0 : static_cast<int>((age_ - rewardsStart) / kRewardPause) + 1;
+  for (int i = 0; i < static_cast<int>(rewardTiles_.size()); ++i) {
+    engine::Node* tile = rewardTiles_[i];
+    if (i >= rewardsShown_ && i < rewardsDue) {
+      tile->scale = {1.25f, 1.25f};
+      ++rewardsShown_;
+    }
+    tile->tint.a = i < rewardsShown_ ? 1.0f : 0.0f;
+    if (tile->scale.x > 1) {
+      const float s = std::max(1.0f, tile->scale.x - static_cast<float>(engine_.Time().dt) * 2);
+      tile->scale = {s, s};
+    }
   }
   for (engine::Image* star : stars_) {
     if (star->scale.x > 1) {

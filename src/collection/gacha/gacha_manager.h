@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "collection/collection_screen.h"
+#include "collection/gacha/gacha_result_item.h"
 #include "collection/gacha/gacha_rules.h"
 #include "engine/step.h"
 #include "engine/ui/image.h"
@@ -96,6 +97,7 @@ class GachaManager : public CollectionScreen {
   const GachaConfig& Config() const { return config_; }
 
  private:
+  friend class GachaResultItem;
   void BuildView();
   void BuildReveal();
   void BuildResults();
@@ -126,6 +128,7 @@ class GachaManager : public CollectionScreen {
   void GearStoneInit();
   void LegacyResultItemSet(int tile, int pull);
   void ShowScrollTile(int tile, int pull);
+  void SetResultItem(GachaResultItem& item, int pull);
 
   GachaConfig config_;
 
@@ -176,9 +179,9 @@ class GachaManager : public CollectionScreen {
   // The results.
   engine::Blocker* resultWindow_ = nullptr;
   engine::Node* legacyResultRoot_ = nullptr;
-  std::array<widgets::StoneTile*, 11> resultStones_{};
+  std::array<GachaResultItem*, 11> resultStones_{};
   engine::ScrollView* scrollResultWindow_ = nullptr;
-  std::vector<widgets::StoneTile*> scrollResultItems_;
+  std::vector<GachaResultItem*> scrollResultItems_;
   bool scrollResultPoolPreparing_ = false;
   std::array<widgets::GameButton*, 5> gachaButtonBOX_{};
   widgets::Window* stoneDetailWindow_ = nullptr;

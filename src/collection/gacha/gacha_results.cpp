@@ -39,12 +39,10 @@ void GachaManager::BuildResults() {
   legacyResultRoot_ = &frame.Add<engine::Node>("legacyResultRoot");
   legacyResultRoot_->anchor = {0, 0};
   for (int i = 0; i < kFixedTiles; ++i) {
-    auto& tile = legacyResultRoot_->Add<widgets::StoneTile>(
-        engine_, fmt::format("G_StoneDetailOpenButton:{}", i == kSingleTile ? 0 : i), Vec2{88, 88});
+    auto& tile =
+        legacyResultRoot_->Add<GachaResultItem>(engine_, *this, i == kSingleTile ? 0 : i, Vec2{88, 88});
     tile.anchor = {0, 0};
     tile.position = i == kSingleTile ? Vec2{270, 420} : Vec2{78 + (i % 5) * 96.0f, 330 + (i / 5) * 110.0f};
-    int pull = i == kSingleTile ? 0 : i;
-    tile.onClick = [this, pull] { StoneDetailOpenButton(pull); };
     resultStones_[i] = &tile;
   }
   scrollResultWindow_ = &ui::AddScroll(frame, {480, 560}, {270, 200}, {0, 0});
@@ -103,19 +101,15 @@ void GachaManager::ResultInit() {
   stoneDetailWindow_->SetActive(false);
 }
 
-void GachaManager::LegacyResultItemSet(int tile, int pull) {
+void GachaManager::SetResultItem(GachaResultItem& item, int pull) {
   int id = results.stone_IdBOX[pull];
-  widgets::StoneTileLook look = StoneLookWithCount(gm_, id, gm_.GetStoneCount(id), gm_.IsStoneNewBool(pull));
-  look.showPart = true;
-  resultStones_[tile]->Show(look);
+  item.SetResult(pull, id, results.stone_RareBOX[pull], results.stone_partsBOX[pull],
+                 gm_.IsStoneNewBool(pull), gm_.GetStoneCount(id));
 }
 
-void GachaManager::ShowScrollTile(int tile, int pull) {
-  int id = results.stone_IdBOX[pull];
-  widgets::StoneTileLook look = StoneLookWithCount(gm_, id, gm_.GetStoneCount(id), gm_.IsStoneNewBool(pull));
-  look.showPart = true;
-  scrollResultItems_[tile]->Show(look);
-}
+void GachaManager::LegacyResultItemSet(int tile, int pull) { SetResultItem(*resultStones_[tile], pull); }
+
+void GachaManager::ShowScrollTile(int tile, int pull) { SetResultItem(*scrollResultItems_[tile], pull); }
 
 engine::Step GachaManager::PrepareScrollResultPool(int required) {
   if (required <= 10 || static_cast<int>(scrollResultItems_.size()) >= required) co_return;
@@ -123,12 +117,10 @@ engine::Step GachaManager::PrepareScrollResultPool(int required) {
   if (static_cast<int>(scrollResultItems_.size()) >= required) co_return;
   scrollResultPoolPreparing_ = true;
   for (int index = static_cast<int>(scrollResultItems_.size()); index < required; ++index) {
-    auto& tile = scrollResultWindow_->Content().Add<widgets::StoneTile>(
-        engine_, fmt::format("G_StoneDetailOpenButton:{}", index), Vec2{84, 84});
+    auto& tile = scrollResultWindow_->Content().Add<GachaResultItem>(engine_, *this, index, Vec2{84, 84});
     tile.anchor = {0, 0};
     tile.position = {kPoolCell / 2 + 10 + (index % kPoolColumns) * kPoolCell,
                      kPoolCell / 2 + 6 + (index / kPoolColumns) * kPoolCell};
-    tile.onClick = [this, index] { StoneDetailOpenButton(index); };
     tile.SetActive(false);
     scrollResultItems_.push_back(&tile);
     if (index % kTilesPerFrame == kTilesPerFrame - 1) co_await engine::NextFrame();
@@ -219,14 +211,43 @@ void GachaManager::StoneDetailOpenButton(int pull) {
 }
 
 void GachaManager::Button_Lock_GachaResult() {
-  int count = results.count;
-  for (int i = 0; i < 10 && i < count; ++i)
-    resultStones_[i]->SetLocked(gm_.IsStoneLocked(results.stone_IdBOX[i]));
-  if (count >= 1) resultStones_[kSingleTile]->SetLocked(gm_.IsStoneLocked(results.stone_IdBOX[0]));
-  for (int i = 0;
-       i < static_cast<int>(scrollResultItems_.size()) && i < static_cast<int>(results.stone_IdBOX.size());
-       ++i)
-    scrollResultItems_[i]->SetLocked(gm_.IsStoneLocked(results.stone_IdBOX[i]));
+  // One lock covers every stone of a part and kind: every tile of that kind follows.
+  for (auto* item : resultStones_) item->RefreshLock();
+  for (auto* item : scrollResultItems_) item->RefreshLock();
+}
+
+GachaResultItem::GachaResultItem(engine::Engine& engine, GachaManager& manager, int resultIndex,
+                                 engine::Vec2 size)
+    : StoneTile(engine, fmt::format("G_StoneDetailOpenButton:{}", resultIndex), size),
+      resultIndex(resultIndex),
+      gachaManager_(manager) {
+  onClick = [this] { Button_DetailOpen(); };
+  AddLockToggle(fmt::format("Button_LockToggle:{}", resultIndex));
+  onLock = [this] { Button_LockToggle(); };
+}
+
+void GachaResultItem::SetResult(int index, int id, int rare, int parts, bool isNew, int stoneCount) {
+  resultIndex = index;
+  stoneId = id;
+  widgets::StoneTileLook look = StoneLookWithCount(gachaManager_.gm_, id, stoneCount, isNew);
+  look.rarity = rare;
+  look.part = parts;
+  look.showPart = true;
+  Show(look);
+}
+
+void GachaResultItem::RefreshLock() {
+  if (stoneId >= 0) SetLocked(gachaManager_.gm_.IsStoneLocked(stoneId));
+}
+
+void GachaResultItem::Button_DetailOpen() { gachaManager_.StoneDetailOpenButton(resultIndex); }
+
+void GachaResultItem::Button_LockToggle() {
+  if (stoneId < 0 || stoneId == kNoStone) return;
+  gachaManager_.Sound(UiSound::Open);
+  gachaManager_.gm_.selectedStoneId = stoneId;
+  gachaManager_.gm_.StoneToggleLock_ByImage([](const Sprite&) {});
+  gachaManager_.Button_Lock_GachaResult();
 }
 
 }  // namespace cardfort

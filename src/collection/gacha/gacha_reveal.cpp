@@ -158,8 +158,9 @@ void GachaManager::BuildReveal() {
   startButton_ = &ui::AddButton(engine_, w, "G_StartButton", T(CollectionText::RevealStart),
                                 widgets::ButtonKind::Gold, {240, 72}, {270, 800}, {0, 0}, 30);
   startButton_->onClick = [this] { G_StartButton(); };
+  // Above the home's tab bar, which stays over the show.
   skipButton_ = &ui::AddButton(engine_, w, "G_SkipButton", T(CollectionText::RevealSkip),
-                               widgets::ButtonKind::Grey, {140, 50}, {440, 900}, {0, 0}, 20);
+                               widgets::ButtonKind::Grey, {140, 50}, {440, 830}, {0, 0}, 20);
   skipButton_->onClick = [this] { G_SkipButton(); };
   gachaWindow_->SetActive(false);
 }

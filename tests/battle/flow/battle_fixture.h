@@ -120,11 +120,11 @@ class QuietSounds : public BattleSounds {
   void UnPauseBGM() override {}
   void StopBGM() override {}
   void PlaySE1_Stage(int n) override { stings.push_back(n); }
-  void PlaySE2_Action_Super(int) override {}
+  void PlaySE2_Action_Super(int n) override { actions.push_back(n); }
   void PlaySE4_Voice(int) override {}
   void PlayClip(const std::string&) override {}
   void UiSound(int n) override { ui.push_back(n); }
-  std::vector<int> stings, ui;
+  std::vector<int> stings, ui, actions;
 };
 
 // A battle in a headless engine with the test content; the automatic choice picks fast.

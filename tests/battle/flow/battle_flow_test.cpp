@@ -149,12 +149,15 @@ TEST_F(BattleTest, AClearAndABossReportInOneFrameOpenOneBoardAfterTheOther) {
   battle->ReStart();
   EXPECT_FALSE(gm->playBool);
   (void)firstBoard;
+  sounds.actions.clear();
   battle->B_SelectCard(1);
   EXPECT_FALSE(battle->cardSelect_ing);
+  EXPECT_THAT(sounds.actions, ::testing::ElementsAre(6)) << "a taken card sounds";
   // A second pick without a board does nothing.
   const int level = gm->db.MD[0].battleLevel;
   battle->B_SelectCard(0);
   EXPECT_EQ(gm->db.MD[0].battleLevel, level);
+  EXPECT_EQ(sounds.actions.size(), 1u);
   // The chest shows, reports and the battle goes on.
   Frames(60);
   EXPECT_EQ(units->chestOpened, 1);
@@ -248,6 +251,24 @@ TEST_F(BattleTest, OnlyTheTutorialStageIsTheTutorialBattle) {
     EXPECT_FALSE(battle->eventBool);
     EXPECT_EQ(gm->SD.monLevelBOX_SD[0], 25) << "the record is the player's own";
     engine_.reset();
+  }
+}
+
+// With no weight on any rank that has cards, the rank draw falls through to B as its sums do; without
+// a B card it takes any rank that has one, and with no card at all it draws none.
+TEST_F(BattleTest, ARankDrawWithNoWeightLeftFallsThroughToB) {
+  Begin(0, 6);
+  battle->WCPer.fill({});
+  struct Decks {
+    std::vector<int> b, g;
+    int rank;
+  };
+  const Decks cases[] = {{{101}, {106}, 1}, {{}, {106}, 6}, {{}, {}, -1}};
+  for (const Decks& c : cases) {
+    for (auto& deck : gm->listBOX) deck.clear();
+    gm->listBOX[1] = c.b;
+    gm->listBOX[6] = c.g;
+    EXPECT_EQ(battle->CardRankSelect_exceptingA_INT(), c.rank) << c.b.size() << " " << c.g.size();
   }
 }
 

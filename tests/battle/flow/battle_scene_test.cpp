@@ -10,6 +10,7 @@
 
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/battle_scene.h"
+#include "battle/flow/battle_view_parts.h"
 #include "battle/units/enemy.h"
 #include "content/content_loader.h"
 #include "core/gm.h"
@@ -18,7 +19,9 @@
 #include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/text.h"
+#include "engine/ui/button.h"
 #include "support/temp_folder.h"
+#include "widgets/stone_tile.h"
 
 namespace cardfort::testing {
 namespace {
@@ -206,6 +209,28 @@ TEST(BattleSceneComment, WaitsWhileTheCardBoardStands) {
   EXPECT_TRUE(bubble->ActiveInHierarchy());
 }
 
+// The automatic choice locks the three cards one frame before it takes one, so that a tap in that
+// frame cannot take a second card.
+TEST(BattleSceneCards, TheAutomaticChoiceLocksTheCardsAFrameBeforeItPicks) {
+  BattleSceneRun run(0, 1, 5, 3, false);
+  BattleManager* battle = nullptr;
+  for (int i = 0; i < 30 * 60 && (battle == nullptr || !battle->cardSelect_ing); ++i) {
+    run.Frames(1);
+    battle = BattleManager::ins;
+  }
+  ASSERT_TRUE(battle != nullptr && battle->cardSelect_ing);
+  auto* card = dynamic_cast<engine::Button*>(run.Find("B_SelectCardButton:0"));
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->Tappable());
+  int lockedWhileOpen = 0;
+  for (int i = 0; i < 30 * 5 && battle->cardSelect_ing; ++i) {
+    run.Frames(1);
+    if (battle->cardSelect_ing && !card->Tappable()) ++lockedWhileOpen;
+  }
+  EXPECT_FALSE(battle->cardSelect_ing);
+  EXPECT_EQ(lockedWhileOpen, 1);
+}
+
 // The lord's hit shakes the field: visibly (the shake starts 0.2 field units wide), for one second of
 // battle time, and the field stands exactly where it stood afterwards.
 TEST(BattleCamera, ShakesVisiblyForASecondAndComesBackToRest) {
@@ -251,6 +276,35 @@ TEST(BattleResult, TheStoneDetailLocksTheStoneByItsButton) {
   EXPECT_TRUE(battle.Result().rewards[BattleManager::RowStone0].locked) << "its row shows the lock";
   ASSERT_TRUE(run.Tap("Button_StoneLockToggle")) << "the detail stays open";
   EXPECT_FALSE(run.gm().IsStoneLocked(stone));
+}
+
+// A won stone is drawn as the stone tile, so its rarity shows without its colour; a new evolution ticket
+// shows its figure in shadow with the ticket on it, and a new sub-monster shows it plainly.
+TEST(BattleResult, StoneRowsShowTheirRarityAndATicketRowItsMark) {
+  BattleSceneRun run(0, 1, 1, 3);
+  run.Frames(2);
+  std::vector<ResultRow> rows(BattleManager::kRewardRows);
+  rows[BattleManager::RowNewSubMon] = {true, {"icon/coin"}, {}, false, false, -1, true};
+  rows[BattleManager::RowStone0] = {true, {}, "NEW", false, true, 1405};
+  engine::Node grid("Grid");
+  const std::vector<engine::Node*> tiles =
+      FillRewardGrid(run.engine(), grid, rows, 4, {114, 58}, "StoneDetailOpenButton:");
+  ASSERT_EQ(tiles.size(), 2u);
+  auto* ticketIcon = dynamic_cast<engine::Image*>(tiles[0]->Find("Icon"));
+  ASSERT_NE(ticketIcon, nullptr);
+  EXPECT_EQ(ticketIcon->tint.r + ticketIcon->tint.g + ticketIcon->tint.b, 0.0f) << "the figure in shadow";
+  EXPECT_NE(tiles[0]->Find("Ticket"), nullptr);
+  auto* stone = dynamic_cast<widgets::StoneTile*>(tiles[1]->Find("Stone"));
+  ASSERT_NE(stone, nullptr);
+  EXPECT_EQ(stone->Look().rarity, 4);
+  EXPECT_EQ(stone->Look().part, 1);
+  EXPECT_TRUE(stone->Look().locked);
+  EXPECT_FALSE(stone->Tappable()) << "the row around it is the button";
+
+  rows[BattleManager::RowNewSubMon].ticket = false;
+  const std::vector<engine::Node*> plain = FillRewardGrid(run.engine(), grid, rows, 4, {114, 58}, "");
+  EXPECT_EQ(plain[0]->Find("Ticket"), nullptr);
+  EXPECT_EQ(dynamic_cast<engine::Image*>(plain[0]->Find("Icon"))->tint.r, 1.0f);
 }
 
 // The same seeded battles at every speed step fight alike: a step only makes time pass faster. Seeds

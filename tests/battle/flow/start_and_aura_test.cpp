@@ -80,6 +80,26 @@ TEST_F(BattleTest, TheStartWaitsForThePoolWhenItFillsAfterThePresentation) {
   EXPECT_EQ(battle->nowWave, 1) << "wave 1 begins with the start";
 }
 
+// The pool takes a frame after every twentieth enemy of a wave; low-performance mode takes one more
+// after every other enemy, the first of each wave included.
+TEST_F(BattleTest, LowPerformanceModeAddsAFrameForEveryOtherEnemyOfAWave) {
+  auto fillFrames = [&](bool low) {
+    Make(StoneDB{});
+    SetUp();
+    gm->random.Seed(5);
+    gm->lowMode = low;
+    Begin(0, 8);
+    return FramesUntil(*engine_, 5000, [&] { return !battle->enemyInstantiateBool; });
+  };
+  const int normal = fillFrames(false);
+  int otherEnemies = 0;
+  for (int w = 1; w <= battle->gameClearWave; ++w) otherEnemies += (battle->bornEnemy[w] + 1) / 2;
+  engine_.reset();
+  const int low = fillFrames(true);
+  ASSERT_GT(normal, 0);
+  EXPECT_EQ(low - normal, otherEnemies);
+}
+
 TEST_F(BattleTest, WithTheAutomaticStartTheBattleBeginsTheFrameBothAreDone) {
   Begin(0, 3);
   const int frames = FramesUntil(*engine_, 2000, [&] { return gm->playBool; });

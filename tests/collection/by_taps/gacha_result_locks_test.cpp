@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "collection/gacha/gacha_manager.h"
+#include "core/gm.h"
+#include "core/stone_id.h"
+#include "playtest/driver.h"
+#include "support/first_run.h"
+#include "support/installation.h"
+#include "support/temp_folder.h"
+
+namespace cardfort::playtest {
+namespace {
+
+// The whole game by taps through the test driver, a player past the tutorials with gems for the gacha.
+class GachaResultLocksByTaps : public ::testing::Test {
+ protected:
+  GachaResultLocksByTaps() { driver = std::make_unique<Driver>(Installation(folder, "ja", 11)); }
+
+  bool Run(const std::string& line) {
+    auto answer = driver->Execute(line);
+    if (!answer["ok"]) ADD_FAILURE() << line << ": " << answer.dump();
+    return answer["ok"];
+  }
+  GM& gm() { return *GM::ins; }
+  void ComeHome() {
+    Run("scene HomeScene");
+    bool home = false;
+    for (int tries = 0; tries < 20 && !home; ++tries) {
+      home = driver->Execute("until Button_BattleStart 150")["ok"];
+      if (!home) driver->Execute("tap Close");
+    }
+    ASSERT_TRUE(home) << "at home";
+  }
+  // Pays a draw on the gacha tab, skips its reveal and waits for its results' pull-again button.
+  void Draw(const std::string& button) {
+    Run("tap " + button);
+    Run("wait 10");
+    Run("tap G_PullYesButton");
+    Run("until G_StartButton 120");
+    Run("tap G_StartButton");
+    Run("until G_SkipButton 120");
+    Run("tap G_SkipButton");
+    Run("until " + button + " 600");
+  }
+  const GachaResults& Results() { return GachaManager::ins->results; }
+  // The result tiles on screen, with the stone each shows.
+  std::vector<GachaResultItem*> ShownTiles() {
+    std::vector<GachaResultItem*> tiles;
+    for (engine::Node* node : driver->game().Engine().DrawOrder())
+      if (auto* tile = dynamic_cast<GachaResultItem*>(node); tile != nullptr && tile->ActiveInHierarchy())
+        tiles.push_back(tile);
+    return tiles;
+  }
+  // Every tile on screen shows the lock of its own stone's kind, as the game manager holds it; answers
+  // how many tiles of `id`'s kind there were.
+  int ExpectEveryTileShowsItsLock(int id) {
+    int ofKind = 0;
+    for (GachaResultItem* tile : ShownTiles()) {
+      const int shown = Results().stone_IdBOX[tile->resultIndex];
+      EXPECT_EQ(tile->stoneId, shown) << tile->Name();
+      EXPECT_EQ(tile->Look().locked, gm().IsStoneLocked(shown)) << tile->Name();
+      if (stone_id::LockKey(shown) == stone_id::LockKey(id)) ++ofKind;
+    }
+    return ofKind;
+  }
+  // Whether the gacha's stone detail on screen shows its stone locked.
+  bool DetailShowsLocked() {
+    for (engine::Node* node : driver->game().Engine().DrawOrder()) {
+      auto* detail = dynamic_cast<widgets::StoneDetail*>(node);
+      if (detail == nullptr) continue;
+      for (engine::Node* up = detail->Parent(); up != nullptr; up = up->Parent())
+        if (up == GachaManager::ins) return detail->Look().tile.locked;
+    }
+    ADD_FAILURE() << "no stone detail on screen";
+    return false;
+  }
+  // The first pull at or after `from` whose kind is not locked yet and stands in the draw at least
+  // `tiles` times.
+  int FirstUnlockedPull(int from, int tiles = 1) {
+    for (int i = from; i < Results().count; ++i) {
+      const int key = stone_id::LockKey(Results().stone_IdBOX[i]);
+      int ofKind = 0;
+      for (int j = 0; j < Results().count; ++j) ofKind += stone_id::LockKey(Results().stone_IdBOX[j]) == key;
+      if (!gm().IsStoneLocked(Results().stone_IdBOX[i]) && ofKind >= tiles) return i;
+    }
+    return -1;
+  }
+
+  TempFolder folder;
+  std::unique_ptr<Driver> driver;
+};
+
+// The padlock of each result tile locks and unlocks the very stone it shows, in the ten's fixed layout and
+// down the long list of a hundred: every tile of that part and kind follows, the stone's detail agrees,
+// and the locks come back with the record when the game is started anew.
+TEST_F(GachaResultLocksByTaps, EachTilesPadlockTogglesItsStonesKindInBothLayoutsAndIsKept) {
+  TapThroughTheFirstRun(*driver);
+  gm().SD.finishChapter = static_cast<int>(gm().db.tutorialData.size()) - 1;
+  gm().SD.finishStage = 12;
+  gm().SD.myJem = 40'000;
+  ComeHome();
+  Run("tap Home_HomeCanvasChange:0");
+  Run("wait 15");
+
+  Draw("G_TenPullButton");
+  ASSERT_EQ(Results().count, 10);
+  ASSERT_EQ(ShownTiles().size(), 10u) << "the ten's fixed tiles";
+  const int tenth = 9, ten = Results().stone_IdBOX[tenth];
+  ASSERT_FALSE(gm().IsStoneLocked(ten));
+  Run(fmt::format("tap Button_LockToggle:{}", tenth));
+  EXPECT_TRUE(gm().IsStoneLocked(ten));
+  EXPECT_EQ(gm().selectedStoneId, ten);
+  EXPECT_GE(ExpectEveryTileShowsItsLock(ten), 1);
+  // The padlock is the tile's corner only: the tile itself still opens the detail, which agrees.
+  Run(fmt::format("tap G_StoneDetailOpenButton:{}", tenth));
+  Run("wait 10");
+  EXPECT_TRUE(DetailShowsLocked());
+  Run("tap Button_StoneLockToggle");
+  EXPECT_FALSE(DetailShowsLocked());
+  EXPECT_FALSE(gm().IsStoneLocked(ten)) << "the detail's button unlocks it again";
+  Run("tap Close");
+  Run("wait 10");
+  ExpectEveryTileShowsItsLock(ten);
+  Run(fmt::format("tap Button_LockToggle:{}", tenth));
+  Run(fmt::format("tap Button_LockToggle:{}", tenth));
+  EXPECT_FALSE(gm().IsStoneLocked(ten)) << "a second tap unlocks";
+  Run(fmt::format("tap Button_LockToggle:{}", tenth));
+  ASSERT_TRUE(gm().IsStoneLocked(ten));
+  ExpectEveryTileShowsItsLock(ten);
+
+  // A hundred: far down the list, out of view until the driver scrolls to it.
+  Run("tap G_CloseButton");
+  Run("wait 10");
+  Draw("G_HundredPullButton");
+  ASSERT_EQ(Results().count, 100);
+  ASSERT_EQ(ShownTiles().size(), 100u) << "the long list's pooled tiles";
+  ExpectEveryTileShowsItsLock(ten);  // a kind locked before shows locked from the start
+  // A kind that stands on several tiles, the one tapped far down the list: all of them follow.
+  const int far = FirstUnlockedPull(60, 2);
+  ASSERT_GE(far, 0);
+  const int hundred = Results().stone_IdBOX[far];
+  Run(fmt::format("tap Button_LockToggle:{}", far));
+  EXPECT_TRUE(gm().IsStoneLocked(hundred));
+  EXPECT_TRUE(gm().IsStoneLocked(ten)) << "another kind's lock stays";
+  EXPECT_GE(ExpectEveryTileShowsItsLock(hundred), 2);
+  // Locking and unlocking again near the top.
+  const int near = FirstUnlockedPull(0);
+  ASSERT_GE(near, 0);
+  const int other = Results().stone_IdBOX[near];
+  Run(fmt::format("tap Button_LockToggle:{}", near));
+  Run(fmt::format("tap Button_LockToggle:{}", near));
+  EXPECT_FALSE(gm().IsStoneLocked(other));
+  ExpectEveryTileShowsItsLock(other);
+
+  // The game quits as a player quits it and starts again on the same folder.
+  Run("restart");
+  ComeHome();
+  EXPECT_TRUE(gm().IsStoneLocked(ten));
+  EXPECT_TRUE(gm().IsStoneLocked(hundred));
+  EXPECT_FALSE(gm().IsStoneLocked(other));
+  // A lock covers every rarity of its part and kind, and nothing else.
+  const int kind = stone_id::LockKey(ten);
+  int locked = 0;
+  gm().SD.stoneLockInventory.ForEach([&](int key, bool on) {
+    if (!on) return;
+    ++locked;
+    EXPECT_TRUE(key == kind || key == stone_id::LockKey(hundred)) << key;
+  });
+  EXPECT_EQ(locked, stone_id::LockKey(ten) == stone_id::LockKey(hundred) ? 1 : 2);
+}
+
+}  // namespace
+}  // namespace cardfort::playtest
