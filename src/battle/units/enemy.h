@@ -102,7 +102,7 @@ class Enemy : public engine::Node {
   int bossChestRank = 0;
   UnitGauge* hpSlider = nullptr;
   float slider_y_position = 0;
-  float baseAttackAfterWait = 0, baseAttackBeforeWait = 0;
+  float baseAttackAfterWait = 0, baseAttackBeforeWait = 0, baseAttackRange = 0;
 
   // The body that searches, shots and monsters find.
   Collider& Body() { return *collider_; }

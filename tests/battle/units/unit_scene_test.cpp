@@ -401,6 +401,42 @@ TEST_F(UnitSceneTest, EveryRangedBossComesWithinReachOfTheFrontRow) {
   EXPECT_GT(checked, 0) << "no ranged boss left to check";
 }
 
+// A great boss that shoots from beyond the front row's reach keeps that row down each time it rises, and
+// while the lord is never touched the battle could not end. As it grows it closes in: within a few minutes
+// a front-row Hokko, whose far shot reaches furthest of the first monsters, hurts it.
+TEST_F(UnitSceneTest, AGrowingBossClosesInUntilTheFrontRowReachesIt) {
+  constexpr int kStage = 45, kArchmage = 33;
+  gm->battleMode = 0;
+  gm->battleStage = kStage;
+  gm->SD.finishChapter = 20;
+  const auto& bosses = gm->db.stageData[kStage].stageBoss;
+  int index = -1;
+  for (std::size_t b = 0; b < bosses.size(); ++b)
+    if (bosses[b].bossEnemy == kArchmage && bosses[b].bossType == 1) index = static_cast<int>(b);
+  ASSERT_GE(index, 0) << "stage 45 no longer ends on the great Archmage";
+  MonsterDB& record = gm->db.MD[kHokko];
+  record.monHP = 1'000'000'000;
+  record.monPower_N = record.monPower_F = 10;
+  record.attackSpeed = 1;
+  record.cycleSuu = record.attackSuu = 1;
+  Monster& hokko = Place(kHokko, 0, {0, -2});
+  units->RefreshMonster(hokko);
+  EnemyDB& enemy = gm->db.ED[kArchmage];
+  enemy.enemyHP = 1'000'000;
+  enemy.enemyPower = 1;
+  Enemy* boss = units->CreateBoss(enemy.prefab, index, {2100, 200});
+  h.Frames(2);
+  boss->attributeMag.fill(1);
+  const float reach = boss->attackRange;
+  units->BossEnter(*boss);
+  Play(60, 4);
+  const std::int64_t hpAfterAMinute = boss->hp;
+  Play(6 * 60, 4);
+  EXPECT_LT(boss->hp, hpAfterAMinute) << "it still shoots from " << boss->attackRange << " (" << reach
+                                      << " at its entry), out of the front row's reach";
+  EXPECT_LT(boss->attackRange, reach);
+}
+
 // Every shot that turns to its flight, the beams included, is drawn pointing where it flies: the pictures
 // are drawn flying to the right and turn inside the shot, which turns its own y to its flight.
 const engine::Vec2 kFlights[] = {{0, -1}, {1, 0}, {-0.6f, -0.8f}, {0.6f, 0.8f}};

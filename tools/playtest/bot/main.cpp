@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <numeric>
 
 #include <CLI/CLI.hpp>
 
@@ -9,6 +11,44 @@
 #include "engine/log.h"
 #include "playtest/bot/campaign.h"
 #include "playtest/bot/report.h"
+
+namespace {
+
+// The event panels whose lock the first clear of a stage lifts; the October panel goes with the second
+// group, as its easiest difficulty is set for that army.
+const std::map<int, std::vector<int>> kPanelsOpenedAt = {
+    {10, {0, 12, 13}}, {20, {1, 2, 3, 14}}, {30, {4, 5, 6}}, {40, {7, 8, 9, 10}}, {50, {11}}};
+constexpr int kEventStages = 15;
+// The first of a month in October: every rotating panel is on offer, and the October one.
+constexpr const char* kEveryPanelDay = "2026-10-01T12:00:00Z";
+
+// Plays the events named with the team kept in `team`, in a copy of its folder.
+std::vector<cardfort::bot::EventTrial> PlayEventsWith(const std::filesystem::path& team,
+                                                      const std::filesystem::path& work,
+                                                      const std::vector<int>& events, int difficulties,
+                                                      std::uint64_t seed, const char* program) {
+  using namespace cardfort;
+  std::filesystem::remove_all(work);
+  std::filesystem::copy(team, work, std::filesystem::copy_options::recursive);
+  engine::OpenLog(work / "cardfort.log");
+  GameOptions game;
+  game.dataDir = work;
+  game.assetRoot = engine::Assets::FindRoot(program);
+  game.seed = seed;
+  game.locale = "en";
+  game.time = kEveryPanelDay;
+  playtest::Driver driver(game);
+  bot::Player player(driver);
+  bot::CampaignOptions options;
+  options.startTime = kEveryPanelDay;
+  options.strandedShot = (work / "stranded.png").string();
+  auto trials = bot::Campaign(player, options).PlayEventTable(events, difficulties);
+  driver.Finish();
+  engine::CloseLog();
+  return trials;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace cardfort;
@@ -30,6 +70,11 @@ int main(int argc, char** argv) {
   cli.add_option("--svg", svg, "Write the progress chart here");
   cli.add_option("--events", events, "Write every event battle's difficulty table here");
   cli.add_option("--work", work, "Folder for the games' data");
+  std::string eventTable;
+  cli.add_option(
+      "--event-table", eventTable,
+      "After each campaign, play every event stage at every difficulty with the team it ended with, "
+      "and each at its easiest with the team of the day its panel opened; write the table here");
   CLI11_PARSE(cli, argc, argv);
   options.upgrade = !never;
   options.chores = !noChores;
@@ -69,6 +114,12 @@ int main(int argc, char** argv) {
     game.locale = "en";
     game.time = options.startTime;
     options.strandedShot = (data / "stranded.png").string();
+    const std::filesystem::path teams = std::filesystem::path(work) / (std::to_string(seed) + "-teams");
+    if (!eventTable.empty()) {
+      std::filesystem::remove_all(teams);
+      options.teamsDir = teams.string();
+      options.dataDir = data.string();
+    }
     playtest::Driver driver(game);
     bot::Player player(driver);
     bot::CampaignResult result =
@@ -78,6 +129,22 @@ int main(int argc, char** argv) {
     bot::WriteSummary(result, seed, options.upgrade, std::cout);
     bot::WriteEventSummary(result, seed, std::cerr);
     runs.emplace_back(seed, std::move(result));
+    if (!eventTable.empty() && std::filesystem::exists(teams / "finished")) {
+      std::vector<int> all(kEventStages);
+      std::iota(all.begin(), all.end(), 0);
+      const auto play = teams / "play";
+      auto finished = PlayEventsWith(teams / "finished", play, all, 6, seed, argv[0]);
+      std::vector<bot::EventTrial> opening;
+      for (const auto& [stage, events] : kPanelsOpenedAt) {
+        const auto team = teams / ("opened-" + std::to_string(stage));
+        if (!std::filesystem::exists(team)) continue;
+        auto easy = PlayEventsWith(team, play, events, 1, seed, argv[0]);
+        opening.insert(opening.end(), easy.begin(), easy.end());
+      }
+      std::ofstream out(eventTable, std::ios::app);
+      bot::WriteEventTable(finished, opening, seed, out);
+      out << "\n";
+    }
   }
   writeReports(nullptr, 0);
   return 0;
