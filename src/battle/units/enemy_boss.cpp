@@ -37,10 +37,6 @@ constexpr BossTypeRule kBossTypes[] = {
 constexpr int kEarlyChapters = 8;
 constexpr float kBossY = 8;
 constexpr double kFirstGrowth = 120, kLaterGrowth = 60;
-// A growing boss closes in by a tenth of its reach at entry with each growth, down to about a melee
-// reach: one that shot from beyond the monsters' reach, knocking down each one that rose again, would
-// otherwise stand there for good, the lord untouched, and the battle would never end.
-constexpr float kGrowthCloseIn = 0.1f, kClosestReach = 1.5f;
 
 }  // namespace
 
@@ -115,7 +111,6 @@ void Enemy::BossStatusSet() {
   FaceBy(x);
   baseAttackAfterWait = attackAfterWait;
   baseAttackBeforeWait = attackBeforeWait;
-  baseAttackRange = attackRange;
 }
 
 void Enemy::PlaceBossBar() {
@@ -154,8 +149,6 @@ void Enemy::BossEnhance() {
   if (attackAfterWait > 1) attackAfterWait = std::fmax(1.0f, attackAfterWait - 0.1f * baseAttackAfterWait);
   if (attackBeforeWait > 1)
     attackBeforeWait = std::fmax(1.0f, attackBeforeWait - 0.1f * baseAttackBeforeWait);
-  if (attackRange > kClosestReach)
-    attackRange = std::fmax(kClosestReach, attackRange - kGrowthCloseIn * baseAttackRange);
   engine::LogInfo(
       "BossEnhance発動 power = {0} attackAfterWait = {1} attackBeforeWait = {2} attackRange = {3}", power,
       attackAfterWait, attackBeforeWait, attackRange);

@@ -549,15 +549,16 @@ bool Campaign::StartEventBattle(int event, int difficulty) {
   return player_.Until("BattleScene", 120);
 }
 
-std::vector<EventTrial> Campaign::PlayEventTable(const std::vector<int>& events, int difficulties) {
+std::vector<EventTrial> Campaign::PlayEventTable(const std::vector<EventCell>& cells, int tries) {
   std::vector<EventTrial> out;
   ReachHome();
-  for (int event : events) {
-    for (int difficulty = 0; difficulty < std::min(difficulties, 6); ++difficulty) {
-      EventTrial trial;
-      trial.event = event;
-      trial.difficulty = difficulty;
-      trial.monsterLevels = MonsterLevels();
+  for (const EventCell& cell : cells) {
+    EventTrial trial;
+    trial.event = cell.event;
+    trial.difficulty = std::clamp(cell.difficulty, 0, 5);
+    trial.monsterLevels = MonsterLevels();
+    const std::string name = "event " + std::to_string(cell.event) + " " + kLevels[trial.difficulty];
+    while (trial.tries < tries && !trial.won) {
       // A full purse of energy, and the papers and coins events not yet played today.
       player_.Set("playerEnergy", 999);
       nlohmann::json daily = player_.Record()["dailySuuBOX"];
@@ -566,13 +567,13 @@ std::vector<EventTrial> Campaign::PlayEventTable(const std::vector<int>& events,
       player_.Set("dailySuuBOX", daily);
       ReachHomeClosingWindows();
       // A panel still under its lock, or not on offer.
-      if (!StartEventBattle(event, difficulty)) {
-        std::cerr << "cardfort-bot: event " << event << " " << kLevels[difficulty] << " cannot be started\n";
+      if (!StartEventBattle(trial.event, trial.difficulty)) {
+        std::cerr << "cardfort-bot: " << name << " cannot be started\n";
         trial.started = false;
-        out.push_back(trial);
         ReachHomeClosingWindows();
-        continue;
+        break;
       }
+      ++trial.tries;
       const double start = player_.GameSeconds();
       try {
         trial.won = PlayBattle(day_, -2);
@@ -581,14 +582,15 @@ std::vector<EventTrial> Campaign::PlayEventTable(const std::vector<int>& events,
         player_.LoadScene("HomeScene");
       }
       trial.minutes = (player_.GameSeconds() - start) / 60;
-      std::cerr << "cardfort-bot: event " << event << " " << kLevels[difficulty] << ": "
+      std::cerr << "cardfort-bot: " << name << ", try " << trial.tries << ": "
                 << (!trial.ended ? "did not end"
                     : trial.won  ? "won"
                                  : "lost")
                 << " in " << trial.minutes << " min\n";
-      out.push_back(trial);
       ReachHomeClosingWindows();
+      if (!trial.ended) break;
     }
+    out.push_back(trial);
   }
   return out;
 }

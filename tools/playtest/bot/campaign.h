@@ -51,6 +51,12 @@ struct EventTrial {
   bool ended = true;      // false: it ran past the bot's patience
   double minutes = 0;     // battle time, at the speed step it was played at
   int monsterLevels = 0;  // the team that fought it
+  int tries = 0;          // battles fought, up to the first win
+};
+
+// One event stage at one of its difficulties, 0 (easiest) to 5.
+struct EventCell {
+  int event = 0, difficulty = 0;
 };
 
 struct CampaignResult {
@@ -72,11 +78,11 @@ class Campaign {
   Campaign(Player& player, CampaignOptions options,
            std::function<void(const CampaignResult&)> onDay = nullptr);
   CampaignResult Run();
-  // Plays each event stage named at each difficulty from 0 up to `difficulties` − 1, once, with the team
-  // the game's folder holds, on a day when every panel is on offer. Energy and the daily limits of the
-  // papers and coins events are filled in through the save record before each battle, so every row is
-  // played.
-  std::vector<EventTrial> PlayEventTable(const std::vector<int>& events, int difficulties);
+  // Plays each event stage at each difficulty given, with the team the game's folder holds, on a day when
+  // every panel is on offer, until it is won or `tries` battles were lost. Energy and the daily limits of
+  // the papers and coins events are filled in through the save record before each battle, so every cell
+  // is played.
+  std::vector<EventTrial> PlayEventTable(const std::vector<EventCell>& cells, int tries);
 
  private:
   void Play();

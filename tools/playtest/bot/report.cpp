@@ -48,7 +48,9 @@ namespace {
 std::string TrialCell(const EventTrial& t) {
   if (!t.started) return "not started";
   if (!t.ended) return fmt::format("no end ({:.0f} min)", t.minutes);
-  return fmt::format("{} {:.1f}", t.won ? "won" : "**lost**", t.minutes);
+  if (t.won && t.tries > 1) return fmt::format("won {:.1f} (try {})", t.minutes, t.tries);
+  if (t.won) return fmt::format("won {:.1f}", t.minutes);
+  return fmt::format("**lost** {:.1f} ({} tries)", t.minutes, t.tries);
 }
 
 }  // namespace
