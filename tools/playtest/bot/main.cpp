@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
       "--event-table", eventTable,
       "After each campaign, play every event stage at every difficulty with the team it ended with, "
       "and each at its easiest with the team of the day its panel opened; write the table here");
-  int eventTries = 3;
+  int eventTries = 2;
   cli.add_option("--event-tries", eventTries,
                  "Battles the event table gives each cell before calling it lost");
   std::string fromTeams;
