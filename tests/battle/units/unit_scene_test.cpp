@@ -467,6 +467,60 @@ TEST_F(UnitSceneTest, EveryRangedBossComesWithinReachOfTheFrontRow) {
   EXPECT_GT(checked, 0) << "no ranged boss left to check";
 }
 
+// A shooter that stands beyond the front row's reach, its target healed or rising again each time, would
+// stand there for good while the lord is never touched, and the battle could not end: once it has shot a
+// few times it steps closer with each shot, until the monster it shoots at reaches it.
+struct OutOfReachCase {
+  const char* name;
+  int enemy, stage, monster;  // stage > 0: the enemy is that stage's great boss
+  engine::Vec2 monsterAt;
+};
+const OutOfReachCase kOutOfReach[] = {
+    {"GreatArchmageOverHokko", 33, 45, 0, {0, -2}},  // its body stands above the Hokko's far shot
+    {"ArcherOverHyena", 4, 0, 1, {1.5f, -2}},        // a biter reaches no further than 1.8
+};
+
+class OutOfReach : public UnitSceneTest, public ::testing::WithParamInterface<OutOfReachCase> {};
+
+TEST_P(OutOfReach, AShooterClosesInUntilTheMonsterItShootsReachesIt) {
+  const OutOfReachCase& c = GetParam();
+  gm->battleMode = 0;
+  gm->battleStage = c.stage;
+  gm->SD.finishChapter = 20;
+  MonsterDB& record = gm->db.MD[static_cast<std::size_t>(c.monster)];
+  record.monHP = 1'000'000'000;
+  record.monPower_N = record.monPower_F = 10;
+  record.attackSpeed = 1;
+  record.cycleSuu = record.attackSuu = 1;
+  Monster& unit = Place(c.monster, 0, c.monsterAt);
+  units->RefreshMonster(unit);
+  EnemyDB& kind = gm->db.ED[static_cast<std::size_t>(c.enemy)];
+  kind.enemyHP = 1'000'000;
+  kind.enemyPower = 1;
+  Enemy* enemy = nullptr;
+  if (c.stage > 0) {
+    const auto& bosses = gm->db.stageData[static_cast<std::size_t>(c.stage)].stageBoss;
+    int index = -1;
+    for (std::size_t b = 0; b < bosses.size(); ++b)
+      if (bosses[b].bossEnemy == c.enemy && bosses[b].bossType == 1) index = static_cast<int>(b);
+    ASSERT_GE(index, 0) << "the stage no longer ends on this great boss";
+    enemy = units->CreateBoss(kind.prefab, index, {2100, 200});
+    h.Frames(2);
+    units->BossEnter(*enemy);
+  } else {
+    enemy = &Release(c.enemy, {c.monsterAt.x + 0.5f, 6});
+  }
+  enemy->attributeMag.fill(1);
+  const float reach = enemy->attackRange;
+  Play(2 * 60, 4);
+  EXPECT_LT(enemy->hp, enemy->hpMax) << "it still shoots from " << enemy->attackRange << " (" << reach
+                                     << " at first), out of the monster's reach";
+  EXPECT_GE(enemy->attackRange, Enemy::kClosestReach);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, OutOfReach, ::testing::ValuesIn(kOutOfReach),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Every shot that turns to its flight, the beams included, is drawn pointing where it flies: the pictures
 // are drawn flying to the right and turn inside the shot, which turns its own y to its flight.
 const engine::Vec2 kFlights[] = {{0, -1}, {1, 0}, {-0.6f, -0.8f}, {0.6f, 0.8f}};
