@@ -56,8 +56,12 @@ bool ParseColour(std::string_view value, Color& out) {
 
 }  // namespace
 
+bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'\uff10' && c <= U'\uff19'); }
+
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (IsClosing(after) || IsOpening(before)) return false;
+  // A number keeps the counter or word that follows it: "1つ", "3回", "10秒".
+  if (IsDigit(before) && IsCjk(after)) return false;
   if (before == U' ' || before == U'\u3000') return true;
   return IsCjk(before) || IsCjk(after);
 }

@@ -86,6 +86,16 @@ EventSceneData LoadEventSceneData(const fs::path& root, ContentReport& report) {
       reader.Problem(fmt::format("eventObjBOX[{}].position", i), "expected [x, y] or [x, y, z]");
     }
   }
+  for (std::size_t i = 0; i < data.bystanderBOX.size(); ++i) {
+    const BystanderData& b = data.bystanderBOX[i];
+    if (b.backGround < 0 || b.backGround >= static_cast<int>(data.backGroundBOX.size())) {
+      reader.Problem(fmt::format("bystanderBOX[{}].backGround", i), "no such background");
+    }
+    if (b.position.size() < 2 || b.position.size() > 3) {
+      reader.Problem(fmt::format("bystanderBOX[{}].position", i), "expected [x, y] or [x, y, z]");
+    }
+    if (b.scale <= 0) reader.Problem(fmt::format("bystanderBOX[{}].scale", i), "not positive");
+  }
   return data;
 }
 

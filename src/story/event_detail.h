@@ -44,11 +44,21 @@ struct EventObjData {
   float lifetime = 0;                       // seconds until it fades by itself; 0 stays until hidden
 };
 
+// Someone who belongs to a background's room (the king's court in the throne room, the castle's cat):
+// shown with that background, behind the figures that the scripts place, and never moved by a script.
+struct BystanderData {
+  int backGround = 0;  // the background they stand in
+  Sprite sprite;
+  std::vector<float> position = {0, 0};  // in the background's own 540 x 960 picture, from its top left
+  float scale = 1;                       // of a figure's bust, on that picture
+};
+
 // The stage's pieces, by the indices the chapter scripts use.
 struct EventSceneData {
   std::vector<Sprite> backGroundBOX;
   std::vector<CharacterData> characterBOX;
   std::vector<EventObjData> eventObjBOX;
+  std::vector<BystanderData> bystanderBOX;
 };
 
 EffectMotion EffectMotionFromName(const std::string& name);
@@ -90,10 +100,19 @@ void VisitFields(V& v, EventObjData& r) {
 }
 
 template <typename V>
+void VisitFields(V& v, BystanderData& r) {
+  v("backGround", r.backGround);
+  v("sprite", r.sprite);
+  v("position", r.position);
+  v("scale", r.scale);
+}
+
+template <typename V>
 void VisitFields(V& v, EventSceneData& r) {
   v("backGroundBOX", r.backGroundBOX);
   v("characterBOX", r.characterBOX);
   v("eventObjBOX", r.eventObjBOX);
+  v("bystanderBOX", r.bystanderBOX);
 }
 
 }  // namespace cardfort

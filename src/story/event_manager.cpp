@@ -29,6 +29,10 @@ EventManager::EventManager(engine::Engine& engine, EventView& view, std::vector<
   view_.tapButton->onClick = [this] { Button_TapSkip(); };
   view_.skipButton->onClick = [this] { skipChapterOpen(); };
   view_.skipConfirmButton->onClick = [this] { skipChapterButton(); };
+  view_.skipBackButton->onClick = [this] {
+    ButtonDownSE();
+    view_.skipObj->Close();
+  };
 }
 
 void EventManager::Start() { script_ = engine_.Steps().Start(*this, EventStart()); }

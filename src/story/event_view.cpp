@@ -81,6 +81,18 @@ EventView::EventView(engine::Engine& engine, const EventSceneData& data, const L
     backGroundBOX.push_back(&image);
     backgroundFade_.push_back(1);
   }
+  // The bystanders stand in their room's picture, so that they come, go, fade and grow with it.
+  for (std::size_t i = 0; i < data.bystanderBOX.size(); ++i) {
+    const BystanderData& b = data.bystanderBOX[i];
+    if (b.backGround < 0 || b.backGround >= static_cast<int>(backGroundBOX.size())) continue;
+    auto& figure = backGroundBOX[static_cast<std::size_t>(b.backGround)]->Add<StoryFigure>(
+        engine, "bystander " + std::to_string(i), CharacterData{b.sprite});
+    // Each breathes at a pace of its own, so that a room of them never bobs in step.
+    figure.Anim().speed = 0.8f + 0.17f * static_cast<float>(i % 3);
+    figure.SetActive(true);
+    engine::Vec2 place{b.position.empty() ? 0 : b.position[0], b.position.size() > 1 ? b.position[1] : 0};
+    bystanders.push_back({&figure, place, b.scale});
+  }
 
   stage_ = &Add<engine::Node>("Stage");
   stage_->order = Layer::Stage;
@@ -188,12 +200,11 @@ void EventView::BuildSkipWindow(engine::Engine& engine, const LanguageManager& t
   question.position = {0, 84};
   question.size = {body.size.x, 40};
 
-  auto& back = body.Add<widgets::GameButton>(engine, "Close", texts.ReturnLangSTR(EventText::SkipBack),
-                                             widgets::ButtonKind::Grey, Vec2{172, 60});
-  back.anchor = {0.5f, 1};
-  back.pivot = {0.5f, 1};
-  back.position = {-96, -12};
-  back.onClick = [this] { skipObj->Close(); };
+  skipBackButton = &body.Add<widgets::GameButton>(engine, "Close", texts.ReturnLangSTR(EventText::SkipBack),
+                                                  widgets::ButtonKind::Grey, Vec2{172, 60});
+  skipBackButton->anchor = {0.5f, 1};
+  skipBackButton->pivot = {0.5f, 1};
+  skipBackButton->position = {-96, -12};
   skipConfirmButton =
       &body.Add<widgets::GameButton>(engine, "skipChapterButton", texts.ReturnLangSTR(EventText::SkipConfirm),
                                      widgets::ButtonKind::Gold, Vec2{172, 60});
@@ -223,6 +234,10 @@ void EventView::Layout() {
   backdrop_->size = canvas;
   float cover = std::max(canvas.x / kBackgroundSize.x, canvas.y / kBackgroundSize.y);
   for (engine::Image* image : backGroundBOX) image->size = kBackgroundSize * cover;
+  for (const Bystander& b : bystanders) {
+    b.figure->position = (b.place - kBackgroundSize * 0.5f) * cover;
+    b.figure->scale = {b.scale * cover, b.scale * cover};
+  }
 
   float width = std::min(canvas.x - 2 * kWindowMargin, kWindowMaxWidth);
   TextWindowObj->size = {width, kWindowHeight};

@@ -31,6 +31,13 @@ class EventView : public engine::Node {
   std::vector<engine::Image*> backGroundBOX;
   std::vector<StoryFigure*> characterBOX;
   std::vector<StoryEffect*> eventObjBOX;
+  // Those who stand in a background's room; each is part of its background's picture.
+  struct Bystander {
+    StoryFigure* figure;
+    engine::Vec2 place;  // in the background's own picture, from its top left
+    float scale;
+  };
+  std::vector<Bystander> bystanders;
   engine::Fill* frontBlack;
   engine::Node* TextWindowObj = nullptr;
   engine::Label* windowText = nullptr;
@@ -42,6 +49,7 @@ class EventView : public engine::Node {
   engine::Button* tapButton;                         // Button_TapSkip
   widgets::GameButton* skipButton;                   // skipChapterOpen
   widgets::GameButton* skipConfirmButton = nullptr;  // skipChapterButton
+  widgets::GameButton* skipBackButton = nullptr;     // closes the skip window
   engine::Blocker* leaveCover;                       // closes over everything as the scene is left
 
   // Shows a background with a short fade; hides it at once.

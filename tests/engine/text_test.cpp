@@ -58,6 +58,9 @@ TEST(LineBreaks, NoLineStartsWithClosingMarks) {
   EXPECT_TRUE(MayBreakBetween(U'\u9b54', U'\u738b'));
   EXPECT_TRUE(MayBreakBetween(U' ', U'w'));
   EXPECT_FALSE(MayBreakBetween(U'o', U'r'));
+  EXPECT_FALSE(MayBreakBetween(U'1', U'\u3064'));       // 1つ
+  EXPECT_FALSE(MayBreakBetween(U'\uff13', U'\u56de'));  // ３回
+  EXPECT_TRUE(MayBreakBetween(U'\u304c', U'1'));        // が1
 }
 
 TEST(Labels, WrapShrinkAndReportWhatDoesNotFit) {

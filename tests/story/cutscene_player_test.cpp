@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/sound_manager.h"
+#include "engine/audio/audio_clip.h"
 #include "story/chapter_scripts.h"
 #include "story_fixture.h"
 
@@ -179,6 +181,9 @@ TEST_F(CutscenePlayer, TheSkipWindowCanBeClosedAndTheCutsceneGoesOn) {
   ASSERT_TRUE(driver->Execute("tap skipChapterOpen")["ok"]);
   Frames(10);  // the window pops in
   ASSERT_TRUE(driver->Execute("tap Close")["ok"]);
+  const auto& sound = SoundManager::ins->se3_Window.Clip();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->Name(), "ui/close") << "the window closes with the close sound";
   EXPECT_FALSE(m.Finished());
   EXPECT_TRUE(driver->Execute("tap Button_TapSkip")["ok"]);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <ctime>
 #include <vector>
 
 #include <fmt/format.h>
@@ -71,6 +73,15 @@ class BenchBoard : public UnitBoard {
   void PlaySE2_MonsterAction_HNM(int) override {}
   void PlaySE2_HumanAction_Super(int) override {}
 };
+
+// The field as the screen shows it, with a margin.
+bool OnField(engine::Vec2 at) { return std::abs(at.x) <= 4.5f && at.y >= -7.5f && at.y <= 8.5f; }
+
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 double Percentile(std::vector<double> samples, double share) {
   std::sort(samples.begin(), samples.end());
@@ -177,11 +188,11 @@ BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCo
 
       // Frames alternate: one runs without drawing and times the logic alone, the next is drawn and
       // times a whole frame. Both see the same battle, one frame apart.
-      std::vector<double> logic, whole;
+      std::vector<double> logic, logicCpu, whole;
       const int runs = drawn ? 2 * frames : frames;
       for (int frame = 0; frame < runs; ++frame) {
         // Keep the field full: an enemy that fell or walked off comes back at the top, and every
-        // parked shot flies again from a monster at an enemy.
+        // parked shot, or one that missed and flew off the field, flies again from a monster at an enemy.
         for (Enemy* enemy : enemies) {
           if (enemy->ActiveSelf()) continue;
           enemy->isCounted = false;
@@ -189,26 +200,29 @@ BattleFigures RunHeavyBattle(const std::filesystem::path& assetRoot, int enemyCo
           units.ReleaseEnemy(*enemy, {random.Range(-3.5f, 3.5f), random.Range(0.0f, 6.2f)});
         }
         for (Ballet* shot : shots) {
-          if (shot->ActiveSelf()) continue;
+          if (shot->ActiveSelf() && OnField(shot->position)) continue;
           Enemy* aim = enemies[static_cast<std::size_t>(random.Range(0, enemyCount - 1))];
           const engine::Vec2 from{random.Range(-2.4f, 2.4f), -2.5f};
           shot->SetActive(true);
           shot->Ballet_00_F(100, from, aim->position - from, 0);
         }
+        figures.liveShots = static_cast<int>(std::count_if(
+            shots.begin(), shots.end(), [](Ballet* s) { return s->ActiveSelf() && OnField(s->position); }));
         const bool draw = drawn && frame % 2 == 1;
         engine.SetDrawing(draw);
+        const double cpuStart = ThreadMs();
         const auto start = Clock::now();
         engine.RunFrame(engine::Engine::kFrameSeconds);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         (draw ? whole : logic).push_back(ms);
+        if (!draw) logicCpu.push_back(ThreadMs() - cpuStart);
       }
       engine.SetDrawing(true);
       figures.logicMedianMs = Percentile(logic, 0.5);
+      figures.logicCpuMedianMs = Percentile(logicCpu, 0.5);
       if (drawn) figures.frameP99Ms = Percentile(whole, 0.99);
       figures.liveEnemies = static_cast<int>(
           std::count_if(enemies.begin(), enemies.end(), [](Enemy* e) { return e->ActiveSelf(); }));
-      figures.liveShots = static_cast<int>(
-          std::count_if(shots.begin(), shots.end(), [](Ballet* s) { return s->ActiveSelf(); }));
       world.Destroy();
       engine.RunFrame(engine::Engine::kFrameSeconds);
     }

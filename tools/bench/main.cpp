@@ -4,11 +4,16 @@
 // compressed, sealed, written, synced and renamed, with one backup copy, measured in the same run.
 //
 // battle_logic_ms: the median frame of a heavy battle without its drawing; battle_logic_10x_ratio: the
-// same with ten times the enemies, over it. battle_frame_p99_ms: the 99th percentile of whole frames
-// drawn by the software renderer at 540 × 960. physics_vs_box2d: the yardstick library's time for the
-// battle's bodies, sensors and searches over our physics world's, or 0 when the two found different
-// contacts. server_writes_per_s and leaderboard_own_rank_ms: the server's, through HTTP on loopback
-// (server_bench.cpp). peak_rss_mb: the run's peak memory.
+// same with ten times the enemies, over it. battle_logic_cpu_ms and battle_logic_10x_cpu_ratio: the same
+// in processor time: on a busy machine a long frame is cut into turns on the clock, a short one seldom.
+// battle_frame_p99_ms: the 99th percentile of whole frames drawn by the software renderer at 540 × 960.
+// physics_vs_box2d: the yardstick library's time for the battle's bodies, sensors and searches over our
+// physics world's, or 0 when the two found different contacts. server_writes_per_s and
+// leaderboard_own_rank_ms: the server's, through HTTP on loopback (server_bench.cpp). peak_rss_mb: the run's
+// peak memory.
+//
+// `cardfort-bench battle [ENEMIES [FRAMES]]` runs only the heavy battle's logic (150 enemies and 300 frames
+// unless told) and prints its median frame and the run's peak memory: a profiler's run of one battle size.
 //
 // stone_list_* and pull100_*: the frames of the equipment tab's full stone list and of a 100-pull's result
 // list, standing and dragged, as medians and worst frames in milliseconds of processor time and, under
@@ -131,6 +136,19 @@ int main(int argc, char** argv) {
   engine::SetLogLevel(engine::LogLevel::Warning);
   auto folder = std::filesystem::temp_directory_path() / fmt::format("cardfort-bench-{}", ::getpid());
   std::filesystem::create_directories(folder);
+  if (argc > 1 && std::string_view(argv[1]) == "battle") {
+    const int enemies = argc > 2 ? std::atoi(argv[2]) : 150;
+    const int frames = argc > 3 ? std::atoi(argv[3]) : 300;
+    const bench::BattleFigures figures = bench::RunHeavyBattle(
+        engine::Assets::FindRoot(argv[0]), std::max(enemies, 1), std::max(frames, 1), false);
+    fmt::print("battle_enemies: {}\nbattle_logic_ms: {:.3f}\nbattle_logic_cpu_ms: {:.3f}\n", enemies,
+               figures.logicMedianMs, figures.logicCpuMedianMs);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print("peak_rss_mb: {:.1f}\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::filesystem::remove_all(folder);
+    return 0;
+  }
   if (argc > 1 && std::string_view(argv[1]) == "lists") {
     PrintLongLists(engine::Assets::FindRoot(argv[0]), folder);
     std::filesystem::remove_all(folder);
@@ -185,6 +203,8 @@ int main(int argc, char** argv) {
   fmt::print("battle_live_enemies: {}\nbattle_live_shots: {}\n", heavy.liveEnemies, heavy.liveShots);
   fmt::print("battle_logic_ms: {:.3f}\n", heavy.logicMedianMs);
   fmt::print("battle_logic_10x_ratio: {:.2f}\n", crowded.logicMedianMs / heavy.logicMedianMs);
+  fmt::print("battle_logic_cpu_ms: {:.3f}\n", heavy.logicCpuMedianMs);
+  fmt::print("battle_logic_10x_cpu_ratio: {:.2f}\n", crowded.logicCpuMedianMs / heavy.logicCpuMedianMs);
   fmt::print("battle_frame_p99_ms: {:.3f}\n", heavy.frameP99Ms);
   PrintLongLists(root, folder);
 

@@ -15,10 +15,13 @@ class Enemy;
 
 // What a card face shows: the boards and the chest window are filled from it.
 struct CardFace {
+  static constexpr int kRankG = 6;
   int rank = 0;  // 0..6 for A..G; picks the frame
   std::string title;
   std::string description;
   Sprite picture;
+  // A rank-G card writes its text in white on its dark plate; every other rank in ink on a light one.
+  bool LightText() const { return rank == kRankG; }
 };
 
 // What the battle controller asks of the battle's units: making them from their templates, and the

@@ -73,6 +73,7 @@ class CardBoard : public engine::Node {
   std::array<engine::Button*, 3> cardButtons_{};
   std::array<CardFaceView*, 3> cards_{};
   std::array<engine::Node*, 2> subCards_{};
+  std::array<engine::Image*, 2> subFrames_{};
   std::array<engine::Image*, 2> subPictures_{};
   std::array<engine::Label*, 2> subTexts_{};
   widgets::GameButton* reRoll_;

@@ -33,6 +33,14 @@ constexpr float kDealTime = 0.28f;  // each card's flight onto the board, one af
 constexpr Vec2 kSubSize{256, 64};
 constexpr float kPickedShown = 0.3f, kFadeTime = 0.2f;
 
+// A card's text in white on a rank-G plate, in ink on the others.
+void WriteCardText(engine::Label& label, const CardFace& face, const std::string& text) {
+  engine::TextStyle style = label.Style();
+  style.color = face.LightText() ? Color::Hex(0xffffff) : palette::kInk;
+  label.SetStyle(style);
+  label.SetText(text);
+}
+
 void SetPictureIfAny(engine::Assets& assets, engine::Image& image, const std::string& picture) {
   const bool has = !picture.empty() && assets.HasPicture(picture);
   image.SetActive(has);
@@ -70,7 +78,7 @@ void CardFaceView::Write(const CardFace& face) {
   engine::Assets& assets = engine_.GetAssets();
   frame_->SetPicture(assets, kFrames[std::clamp(face.rank, 0, 6)]);
   title_->SetText(face.title);
-  text_->SetText(face.description);
+  WriteCardText(*text_, face, face.description);
   SetPictureIfAny(assets, *picture_, face.picture.name);
 }
 
@@ -113,6 +121,7 @@ CardBoard::CardBoard(engine::Engine& engine, BattleView& view)
     sub.size = kSubSize;
     auto& frame = sub.Add<engine::Image>(assets, "card/sub-frame", "Frame");
     frame.size = kSubSize;
+    subFrames_[i] = &frame;
     subPictures_[i] = &sub.Add<engine::Image>(assets, "submon/00-0", "Picture");
     subPictures_[i]->size = {50, 50};
     subPictures_[i]->position = {36 - kSubSize.x / 2, 0};
@@ -167,7 +176,9 @@ void CardBoard::Show(const std::string& title, const std::array<CardFace, 3>& ca
     subCards_[i]->SetActive(subPresent[i]);
     if (!subPresent[i]) continue;
     SetPictureIfAny(assets, *subPictures_[i], subCards[i].picture.name);
-    subTexts_[i]->SetText(subCards[i].description.empty() ? subCards[i].title : subCards[i].description);
+    subFrames_[i]->SetPicture(assets, subCards[i].LightText() ? "card/sub-frame-g" : "card/sub-frame");
+    WriteCardText(*subTexts_[i], subCards[i],
+                  subCards[i].description.empty() ? subCards[i].title : subCards[i].description);
     ++shownSubs;
   }
   // The sub-monster cards stack under the cards, one under the other, and the re-draw under them.

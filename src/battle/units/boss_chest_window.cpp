@@ -21,9 +21,17 @@ constexpr engine::Vec2 kCardSize{164, 214};
 constexpr float kTextY = kCardSize.y / 2 - 58;
 constexpr float kCardGap = 12;
 constexpr int kCardsPerRow = 3;
-// The frame of a card by its rank, A to G.
-constexpr engine::Color kRankFrames[] = {palette::kGreen, palette::kBlue, palette::kViolet, palette::kRed,
-                                         palette::kGold,  palette::kIce,  palette::kCream};
+// The frame of a card by its rank, A to G: the colours of the card board's frames, so that a rank looks
+// the same in the chest as on the board.
+constexpr engine::Color kRankFrames[] = {palette::kGold,
+                                         palette::kGreen,
+                                         palette::kBlue,
+                                         palette::kRed,
+                                         engine::Color::Hex(0x9a6bf0),
+                                         palette::kIce,
+                                         engine::Color::Hex(0xff7ad9)};
+// A rank-G card's text is white, on a dark field of its own.
+constexpr engine::Color kLightField = palette::kCream, kDarkField = engine::Color::Hex(0x2e2150);
 
 // Where the card in `slot` lies: the chest ranks fill consecutive slots, laid out three to a row
 // below the chest.
@@ -68,6 +76,9 @@ void ChestCard::Write(const CardFace& face) {
   face_ = face;
   rank_ = std::clamp(face.rank, 0, 6);
   title_->SetText(face.title);
+  engine::TextStyle textStyle = text_->Style();
+  textStyle.color = face.LightText() ? engine::Color::Hex(0xffffff) : palette::kInk;
+  text_->SetStyle(textStyle);
   text_->SetText(face.description);
   if (!face.picture.name.empty() && assets_.HasPicture(face.picture.name))
     picture_->SetPicture(assets_, face.picture.name);
@@ -81,7 +92,8 @@ void ChestCard::Write(const CardFace& face) {
   auto rounded = engine::MakeRounded(engine->GetRenderer(), outer);
   auto& back = frame_->Add<engine::Panel>(rounded.texture, rounded.insets);
   back.size = kCardSize;
-  auto inner = engine::MakeRounded(engine->GetRenderer(), engine::RoundedLook{palette::kCream});
+  auto inner = engine::MakeRounded(engine->GetRenderer(),
+                                   engine::RoundedLook{face.LightText() ? kDarkField : kLightField});
   auto& field = frame_->Add<engine::Panel>(inner.texture, inner.insets);
   field.size = {kCardSize.x - 12, 100};
   field.position = {0, kTextY};

@@ -50,6 +50,11 @@ class Enemy : public engine::Node {
   // A boss's bar shows only at or below this height: above it the bar would sit under the header and
   // its wave countdown, in every shape of screen, while the boss itself is still off the field.
   static constexpr float kBossBarHighest = 5.0f;
+  // A shooter that has stood and shot at the monsters this many times steps closer with each further shot,
+  // down to about a melee reach. One that stood beyond every monster's reach, its target healed or rising
+  // again each time, would otherwise stand there for good, the lord untouched, and the battle never end.
+  static constexpr int kShotsBeforeClosingIn = 5;
+  static constexpr float kCloseInStep = 0.25f, kClosestReach = 1.5f;
 
   // `num` is the enemy kind (index of the enemy records).
   Enemy(engine::Assets& assets, int kind, const EnemyTemplate& look);
@@ -58,6 +63,7 @@ class Enemy : public engine::Node {
   // Template values.
   int num;
   float speed, eyeRadius, attackRange;
+  int shotsAtMonsters = 0;  // run time: shots fired at monsters so far
   float attackBeforeWait, attackWait, attackAfterWait;
   std::array<int, 2> enemySENumBOX;
   bool monsterBool, doRun, attackType_Sword, attackType_Bow, attackType_Magic;

@@ -29,6 +29,9 @@ void Enemy::EnemyAttack() {
     coroutine =
         engine.Steps().Start(*this, attackType_Sword ? EnemyAttack_Near(start) : EnemyAttack_Far(start));
   }
+  if (!attackType_Sword && !beam && targetIsMonster && ++shotsAtMonsters > kShotsBeforeClosingIn &&
+      attackRange > kClosestReach)
+    attackRange = std::fmax(kClosestReach, attackRange - kCloseInStep);
   engine.Steps().Invoke(*this, due - time.scaledTime, engine::Clock::Scaled, [this, due] {
     AttackWaitFinish();
     if (engine::Engine* e = GetEngine()) cycle_.Released(e->Time().frame, due);

@@ -149,8 +149,9 @@ void Enemy::BossEnhance() {
   if (attackAfterWait > 1) attackAfterWait = std::fmax(1.0f, attackAfterWait - 0.1f * baseAttackAfterWait);
   if (attackBeforeWait > 1)
     attackBeforeWait = std::fmax(1.0f, attackBeforeWait - 0.1f * baseAttackBeforeWait);
-  engine::LogInfo("BossEnhance発動 power = {0} attackAfterWait = {1} attackBeforeWait = {2}", power,
-                  attackAfterWait, attackBeforeWait);
+  engine::LogInfo(
+      "BossEnhance発動 power = {0} attackAfterWait = {1} attackBeforeWait = {2} attackRange = {3}", power,
+      attackAfterWait, attackBeforeWait, attackRange);
 }
 
 engine::Step Enemy::BossDeath() {

@@ -11,6 +11,7 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/battle_scene.h"
 #include "battle/flow/battle_view_parts.h"
+#include "battle/units/enemy.h"
 #include "content/content_loader.h"
 #include "core/gm.h"
 #include "core/gm_fixture.h"
@@ -161,6 +162,26 @@ INSTANTIATE_TEST_SUITE_P(Speeds, BattleSceneAtSpeed,
                          ::testing::Values(SpeedCase{0, 1, 1, 3}, SpeedCase{0, 1, 3, 5},
                                            SpeedCase{0, 1, 5, 7}, SpeedCase{1, 13, 5, 9},
                                            SpeedCase{1, 3, 4, 11}));
+
+int EnemiesIn(const engine::Node& node) {
+  int count = dynamic_cast<const Enemy*>(&node) != nullptr ? 1 : 0;
+  for (const auto& child : node.Children()) count += EnemiesIn(*child);
+  return count;
+}
+
+// The whole enemy pool, bosses included, is made before the battle starts; from then on enemies are
+// only released, walk, die and are put away.
+TEST(BattleScenePool, NoEnemyIsMadeWhileTheBattlePlays) {
+  BattleSceneRun run(0, 5, 5, 7);
+  for (int i = 0; i < 30 * 60 && !run.gm().playBool; ++i) run.Frames(1);
+  ASSERT_TRUE(run.gm().playBool) << "the battle does not start";
+  const int pool = EnemiesIn(*run.engine().Scenes().Current());
+  ASSERT_GT(pool, 0);
+  const Outcome out = run.Play(30 * 60 * 8);
+  ASSERT_TRUE(out.ended);
+  EXPECT_GT(run.gm().killEnemyCount, 0);
+  EXPECT_EQ(EnemiesIn(*run.engine().Scenes().Current()), pool);
+}
 
 // The lord's bubble stands by him, where the card board has its re-draw button: while the board is up
 // the bubble waits, and it comes back once a card is picked.

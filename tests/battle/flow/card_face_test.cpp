@@ -1,3 +1,8 @@
+#include <SDL.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +14,7 @@
 #include "engine/assets.h"
 #include "engine/display.h"
 #include "engine/engine.h"
+#include "engine/renderer.h"
 #include "engine/text.h"
 #include "engine/ui/label.h"
 
@@ -55,6 +61,57 @@ TEST(CardFaces, EveryCardsTitleAndTextFitItsFace) {
   EXPECT_TRUE(clipped.empty()) << clipped.size()
                                << " clipped, the first: " << (clipped.empty() ? "" : clipped.front()) << " / "
                                << (clipped.empty() ? "" : clipped.back());
+}
+
+float Luminance(float r, float g, float b) { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
+
+// The plate's colour where a card's text goes, read off the screen just inside the text's box, where a
+// short text leaves the plate bare.
+float PlateLuminance(engine::Renderer& renderer, const engine::Label& label) {
+  const engine::Rect box = label.CanvasRect();
+  const SDL_Rect at{static_cast<int>(box.x) + 10, static_cast<int>(box.y) + 10, 1, 1};
+  std::array<std::uint8_t, 4> rgba{};
+  EXPECT_EQ(SDL_RenderReadPixels(renderer.Raw(), &at, SDL_PIXELFORMAT_RGBA32, rgba.data(), 4), 0);
+  return Luminance(rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f);
+}
+
+// On the board and in the boss chest, each rank's text stands out from its plate: a rank-G card writes
+// white on a dark plate, the other ranks ink on a light one.
+TEST(CardFaces, EachRanksTextStandsOutFromItsPlate) {
+  auto display = engine::Display::OpenHeadless(540, 960);
+  engine::Assets assets(display->GetRenderer(), CARDFORT_ASSET_ROOT);
+  engine::TextRenderer text(display->GetRenderer(), engine::FindFonts());
+  engine::Engine engine(display->GetRenderer(), assets, text);
+  engine.SetScreen(540, 960);
+  engine.Scenes().Register("Test",
+                           [](engine::Engine& e) { return std::make_unique<engine::Scene>(e, "Test"); });
+  engine.Scenes().Load("Test");
+  engine.RunFrame(engine::Engine::kFrameSeconds);
+  engine::Scene& scene = *engine.Scenes().Current();
+  auto& face = scene.Add<CardFaceView>(engine, "Card");
+  face.position = {-120, 0};
+  auto& chestFace = scene.Add<ChestCard>(assets);
+  chestFace.position = {120, 0};
+
+  for (int rank = 0; rank <= CardFace::kRankG; ++rank) {
+    CardFace shown;
+    shown.rank = rank;
+    shown.title = "Twin Shot";
+    shown.description = "+1";
+    face.Write(shown);
+    chestFace.Write(shown);
+    engine.RunFrame(engine::Engine::kFrameSeconds);
+    for (engine::Node* card : {static_cast<engine::Node*>(&face), static_cast<engine::Node*>(&chestFace)}) {
+      const auto* label = card->FindAs<engine::Label>("Text");
+      ASSERT_NE(label, nullptr);
+      const engine::Color ink = label->Style().color;
+      const float plate = PlateLuminance(display->GetRenderer(), *label);
+      EXPECT_GT(std::abs(Luminance(ink.r, ink.g, ink.b) - plate), 0.6f)
+          << card->Name() << " of rank " << rank << ": text and plate too alike";
+      EXPECT_EQ(ink.r > 0.9f && ink.g > 0.9f && ink.b > 0.9f, rank == CardFace::kRankG)
+          << card->Name() << " of rank " << rank << ": only rank G writes white";
+    }
+  }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "battle/units/ballet.h"
@@ -28,25 +31,88 @@ class UnitSceneTest : public UnitScene {
   }
 };
 
-// The fastest shot, fired from across the field, must not tunnel through its target at any speed
-// step, the debug steps included: the physics sweeps it.
-TEST_F(UnitSceneTest, AShotHitsItsEnemyAtEverySpeedStep) {
-  for (int step = 1; step <= 20; ++step) {
+// Every shot that flies at an enemy hits it at every speed step, the debug steps included, while the
+// enemy walks into it: the physics sweeps both along the frame. A frame of step 20 is 0.87 s of game
+// time, in which the fastest shot crosses most of the field.
+struct FlyingShot {
+  const char* name;
+  const char* shot;  // its template
+  bool subMon;
+  bool parksOnHit;  // the knight's wave flies on through every enemy
+};
+const FlyingShot kFlyingShots[] = {
+    {"HokkoBullet", "monsterShot/00", false, true},
+    {"MiniDraFire", "monsterShot/02", false, true},
+    {"EleCatFishBolt", "monsterShot/07", false, true},
+    {"KnightWave", "monsterShot/10", false, false},
+    {"Sub0", "subShot/00", true, true},
+    {"Sub1", "subShot/01", true, true},
+    {"Sub2", "subShot/02", true, true},
+    {"Sub3", "subShot/03", true, true},
+    {"Sub4", "subShot/04", true, true},
+    {"Sub4Big", "subShot/04-big", true, true},
+    {"Sub5", "subShot/05", true, true},
+    {"Sub6", "subShot/06", true, true},
+    {"Sub7", "subShot/07", true, true},
+    {"Sub8", "subShot/08", true, true},
+    {"Sub9", "subShot/09", true, true},
+    {"Sub10", "subShot/10", true, true},
+    {"Sub12", "subShot/12", true, true},
+};
+constexpr int kSpeedSteps[] = {1, 2, 3, 4, 5, 10, 20};
+
+class ShotAtEverySpeed : public UnitSceneTest, public ::testing::WithParamInterface<FlyingShot> {};
+
+TEST_P(ShotAtEverySpeed, HitsAnEnemyWalkingIntoIt) {
+  const FlyingShot& c = GetParam();
+  const ShotTemplate& look = ShotTemplateFor(c.shot);
+  // One pierce at most, so a shot that hit has nothing left to fly for.
+  if (c.subMon) {
+    gm->db.subMD[static_cast<std::size_t>(look.num)].penetrateSuu = 0;
+  } else {
+    gm->db.MD[static_cast<std::size_t>(look.num)].penetrateSuu = 0;
+  }
+  for (int step : kSpeedSteps) {
     SCOPED_TRACE(step);
-    Enemy& enemy = Target({0.4f, 4});
-    auto& shot = world->Add<Ballet>(h.assets, ShotTemplateFor("monsterShot/00"));
+    const engine::Vec2 from{-0.4f, -3};
+    Enemy& enemy = Target({0.4f, 3});
+    enemy.speed = 1.5f;
+    const engine::Vec2 towards = from - enemy.position;
+    enemy.direction = towards / std::hypot(towards.x, towards.y);
+    auto& shot = world->Add<Ballet>(h.assets, look);
     h.Frames(1);
-    const engine::Vec2 from{-0.4f, -4};
+    const engine::Vec2 aim = enemy.position - from;
     shot.SetActive(true);
-    shot.Ballet_00_F(50, from, enemy.position - from, 0);
-    Play(2.0, step * kSpeedStep);
-    EXPECT_LT(enemy.hp, enemy.hpMax);
-    EXPECT_FALSE(shot.ActiveSelf()) << "a shot that hit parks itself";
+    if (c.subMon) {
+      shot.Ballet_SubMon(50, -1, 0, from, aim, 0);
+    } else if (look.num == 2) {
+      shot.Ballet_02_F(50, from, aim, 0, 1);
+    } else if (look.num == 7) {
+      shot.Ballet_07_M(50, from, aim, 0);
+    } else if (look.num == 10) {
+      shot.Ballet_10_M(50, from, aim);
+    } else {
+      shot.Ballet_00_F(50, from, aim, 0);
+    }
+    Play(1.4, step * kSpeedStep);
+    EXPECT_NE(std::find(shot.collidedEnemies.begin(), shot.collidedEnemies.end(), &enemy),
+              shot.collidedEnemies.end())
+        << "the shot passed its enemy";
+    // The event sub-monster's shot hurts only through its blast.
+    if (!(c.subMon && look.num == 12)) {
+      EXPECT_LT(enemy.hp, enemy.hpMax);
+    }
+    if (c.parksOnHit) {
+      EXPECT_FALSE(shot.ActiveSelf()) << "a shot that hit parks itself";
+    }
     enemy.Destroy();
     shot.Destroy();
     h.Frames(1);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, ShotAtEverySpeed, ::testing::ValuesIn(kFlyingShots),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Each status holds or pushes the enemy for its time, shows its tint and lets it walk on afterwards.
 struct StatusCase {
@@ -400,6 +466,60 @@ TEST_F(UnitSceneTest, EveryRangedBossComesWithinReachOfTheFrontRow) {
   }
   EXPECT_GT(checked, 0) << "no ranged boss left to check";
 }
+
+// A shooter that stands beyond the front row's reach, its target healed or rising again each time, would
+// stand there for good while the lord is never touched, and the battle could not end: once it has shot a
+// few times it steps closer with each shot, until the monster it shoots at reaches it.
+struct OutOfReachCase {
+  const char* name;
+  int enemy, stage, monster;  // stage > 0: the enemy is that stage's great boss
+  engine::Vec2 monsterAt;
+};
+const OutOfReachCase kOutOfReach[] = {
+    {"GreatArchmageOverHokko", 33, 45, 0, {0, -2}},  // its body stands above the Hokko's far shot
+    {"ArcherOverHyena", 4, 0, 1, {1.5f, -2}},        // a biter reaches no further than 1.8
+};
+
+class OutOfReach : public UnitSceneTest, public ::testing::WithParamInterface<OutOfReachCase> {};
+
+TEST_P(OutOfReach, AShooterClosesInUntilTheMonsterItShootsReachesIt) {
+  const OutOfReachCase& c = GetParam();
+  gm->battleMode = 0;
+  gm->battleStage = c.stage;
+  gm->SD.finishChapter = 20;
+  MonsterDB& record = gm->db.MD[static_cast<std::size_t>(c.monster)];
+  record.monHP = 1'000'000'000;
+  record.monPower_N = record.monPower_F = 10;
+  record.attackSpeed = 1;
+  record.cycleSuu = record.attackSuu = 1;
+  Monster& unit = Place(c.monster, 0, c.monsterAt);
+  units->RefreshMonster(unit);
+  EnemyDB& kind = gm->db.ED[static_cast<std::size_t>(c.enemy)];
+  kind.enemyHP = 1'000'000;
+  kind.enemyPower = 1;
+  Enemy* enemy = nullptr;
+  if (c.stage > 0) {
+    const auto& bosses = gm->db.stageData[static_cast<std::size_t>(c.stage)].stageBoss;
+    int index = -1;
+    for (std::size_t b = 0; b < bosses.size(); ++b)
+      if (bosses[b].bossEnemy == c.enemy && bosses[b].bossType == 1) index = static_cast<int>(b);
+    ASSERT_GE(index, 0) << "the stage no longer ends on this great boss";
+    enemy = units->CreateBoss(kind.prefab, index, {2100, 200});
+    h.Frames(2);
+    units->BossEnter(*enemy);
+  } else {
+    enemy = &Release(c.enemy, {c.monsterAt.x + 0.5f, 6});
+  }
+  enemy->attributeMag.fill(1);
+  const float reach = enemy->attackRange;
+  Play(2 * 60, 4);
+  EXPECT_LT(enemy->hp, enemy->hpMax) << "it still shoots from " << enemy->attackRange << " (" << reach
+                                     << " at first), out of the monster's reach";
+  EXPECT_GE(enemy->attackRange, Enemy::kClosestReach);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, OutOfReach, ::testing::ValuesIn(kOutOfReach),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every shot that turns to its flight, the beams included, is drawn pointing where it flies: the pictures
 // are drawn flying to the right and turn inside the shot, which turns its own y to its flight.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <regex>
 
@@ -22,6 +23,11 @@ constexpr int kMonsterKinds = 12, kEquipParts = 6;
 constexpr int kLookEvery = 15;  // frames between looks while a battle runs
 constexpr int kBattleFrames = 30 * 60 * 20;
 constexpr int kEventStages = 15, kPapersEvent = 12, kCoinsEvent = 13;
+// The first clear of these stages opens a group of event panels.
+constexpr int kPanelsOpenAt[] = {10, 20, 30, 40, 50};
+// The daily counters of the papers and the coins events: each is played once a day.
+constexpr int kPapersPlayedToday = 5, kCoinsPlayedToday = 6;
+const std::array<std::string, 6> kLevels = {"0_Easy", "1_Normal", "2_Hard", "3_Hell", "4_Hero", "5_Brave"};
 
 std::vector<std::string> LevelTexts(const Screen& screen) {
   std::vector<std::string> out;
@@ -201,6 +207,7 @@ bool Campaign::PlayBattle(int day, int stage) {
       }
       while (SpeedShown(player_.Look()) < first) player_.Tap("T_TimeScaleChangeButton");
       speedSet = true;
+      lastSpeed_ = SpeedShown(player_.Look());
     }
     if (!Advance(screen)) player_.Wait(kLookEvery);
   }
@@ -430,8 +437,6 @@ void Campaign::Sweep() {
 // Each open event stage once a day, at its easiest difficulty not yet won. The events tab is a long list;
 // a tap scrolls its control into view and fails on a panel that is still locked.
 void Campaign::PlayEvents() {
-  static const std::array<std::string, 6> kLevels = {"0_Easy", "1_Normal", "2_Hard",
-                                                     "3_Hell", "4_Hero",   "5_Brave"};
   eventWon_.resize(kEventStages, {});
   for (int event = 0; event < kEventStages; ++event) {
     // The papers event opens a window of its own instead of a battle.
@@ -505,11 +510,89 @@ int Campaign::NextStage() const {
 CampaignResult Campaign::Run() {
   try {
     Play();
+    KeepTeam(true);
   } catch (const std::runtime_error& error) {
     Complain(error.what());
     result_.stoppedBy = error.what();
   }
   return result_;
+}
+
+void Campaign::KeepTeam(bool last) {
+  if (options_.teamsDir.empty() || options_.dataDir.empty()) return;
+  std::string name = "finished";
+  if (!last) {
+    const int cleared = player_.Record().value("finishStage", 0);
+    int opened = 0;
+    for (int at : kPanelsOpenAt)
+      if (cleared >= at) opened = at;
+    if (opened <= teamKeptAt_) return;
+    teamKeptAt_ = opened;
+    name = "opened-" + std::to_string(opened);
+  }
+  namespace fs = std::filesystem;
+  const fs::path copy = fs::path(options_.teamsDir) / name;
+  fs::remove_all(copy);
+  fs::create_directories(copy.parent_path());
+  fs::copy(options_.dataDir, copy, fs::copy_options::recursive);
+}
+
+// The difficulty button of an event panel, through the papers event's choice of a monster.
+bool Campaign::StartEventBattle(int event, int difficulty) {
+  player_.Tap("Home_HomeCanvasChange:4");
+  player_.Wait(20);
+  if (!player_.Tap("JourneyBattleStart_" + kLevels[difficulty] + ":" + std::to_string(event))) return false;
+  if (event == kPapersEvent) {
+    player_.Wait(15);
+    if (!player_.Tap("PaperBind_SelectMonster:0") || !player_.Tap("PaperBind_BattleStart")) return false;
+  }
+  return player_.Until("BattleScene", 120);
+}
+
+std::vector<EventTrial> Campaign::PlayEventTable(const std::vector<EventCell>& cells, int tries) {
+  std::vector<EventTrial> out;
+  ReachHome();
+  for (const EventCell& cell : cells) {
+    EventTrial trial;
+    trial.event = cell.event;
+    trial.difficulty = std::clamp(cell.difficulty, 0, 5);
+    trial.monsterLevels = MonsterLevels();
+    const std::string name = "event " + std::to_string(cell.event) + " " + kLevels[trial.difficulty];
+    while (trial.tries < tries && !trial.won) {
+      // A full purse of energy, and the papers and coins events not yet played today.
+      player_.Set("playerEnergy", 999);
+      nlohmann::json daily = player_.Record()["dailySuuBOX"];
+      daily[kPapersPlayedToday] = 0;
+      daily[kCoinsPlayedToday] = 0;
+      player_.Set("dailySuuBOX", daily);
+      ReachHomeClosingWindows();
+      // A panel still under its lock, or not on offer.
+      if (!StartEventBattle(trial.event, trial.difficulty)) {
+        std::cerr << "cardfort-bot: " << name << " cannot be started\n";
+        trial.started = false;
+        ReachHomeClosingWindows();
+        break;
+      }
+      ++trial.tries;
+      const double start = player_.GameSeconds();
+      try {
+        trial.won = PlayBattle(day_, -2);
+      } catch (const std::runtime_error&) {
+        trial.ended = false;
+        player_.LoadScene("HomeScene");
+      }
+      trial.minutes = (player_.GameSeconds() - start) / 60;
+      std::cerr << "cardfort-bot: " << name << ", try " << trial.tries << ": "
+                << (!trial.ended ? "did not end"
+                    : trial.won  ? "won"
+                                 : "lost")
+                << " in " << trial.minutes << " min\n";
+      ReachHomeClosingWindows();
+      if (!trial.ended) break;
+    }
+    out.push_back(trial);
+  }
+  return out;
 }
 
 void Campaign::Play() {
@@ -541,6 +624,7 @@ void Campaign::Play() {
       if (!StartBattle()) break;
       PlayBattle(day_, stage);
       ReachHome();
+      KeepTeam(false);
       if (!result_.battles.empty() && result_.battles.back().won) OpenChests(stage);
       if (!result_.battles.empty()) {
         const BattleRow& last = result_.battles.back();

@@ -21,6 +21,9 @@ struct CampaignOptions {
   bool events = true;      // the event stages, from the second day on
   std::string startTime = "2026-08-05T12:00:00Z";
   std::string strandedShot;  // where to picture the screen a stranded campaign stopped on, if anywhere
+  // Where to keep a copy of the game's folder each time a group of event panels opens, and at the end;
+  // empty keeps none. `dataDir` is the folder the game plays in.
+  std::string teamsDir, dataDir;
 };
 
 // One battle as the bot saw it.
@@ -38,6 +41,22 @@ struct EventRow {
   int day = 0, event = 0, difficulty = 0;
   bool won = false;
   int monsterLevels = 0;
+};
+
+// One battle of the event difficulty table: won or lost, and the battle time it took.
+struct EventTrial {
+  int event = 0, difficulty = 0;
+  bool won = false;
+  bool started = true;    // false: the panel's button could not be had
+  bool ended = true;      // false: it ran past the bot's patience
+  double minutes = 0;     // battle time, at the speed step it was played at
+  int monsterLevels = 0;  // the team that fought it
+  int tries = 0;          // battles fought, up to the first win
+};
+
+// One event stage at one of its difficulties, 0 (easiest) to 5.
+struct EventCell {
+  int event = 0, difficulty = 0;
 };
 
 struct CampaignResult {
@@ -59,6 +78,11 @@ class Campaign {
   Campaign(Player& player, CampaignOptions options,
            std::function<void(const CampaignResult&)> onDay = nullptr);
   CampaignResult Run();
+  // Plays each event stage at each difficulty given, with the team the game's folder holds, on a day when
+  // every panel is on offer, until it is won or `tries` battles were lost. Energy and the daily limits of
+  // the papers and coins events are filled in through the save record before each battle, so every cell
+  // is played.
+  std::vector<EventTrial> PlayEventTable(const std::vector<EventCell>& cells, int tries);
 
  private:
   void Play();
@@ -83,6 +107,9 @@ class Campaign {
   int NextStage() const;
   int Streak(int stage) const;
   void Complain(const std::string& what);
+  // Keeps a copy of the game's folder under `teamsDir` when a new group of event panels has opened.
+  void KeepTeam(bool last);
+  bool StartEventBattle(int event, int difficulty);
   std::string DayTime(int day) const;
 
   Player& player_;
@@ -96,6 +123,8 @@ class Campaign {
   std::map<int, int> lossStreak_;              // by stage, defeats there in a row
   bool eventTriedToday_ = false;               // the coins event's next difficulty was tried today
   std::vector<std::array<bool, 6>> eventWon_;  // by event stage, each difficulty won
+  int lastSpeed_ = 0;                          // the speed step the last battle was played at
+  int teamKeptAt_ = 0;                         // the last progress at which a team was kept
 };
 
 }  // namespace cardfort::bot

@@ -1,7 +1,9 @@
 // Plays Cardfort from a new installation by taps and reports how far it got, day by day.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include <CLI/CLI.hpp>
 
@@ -9,6 +11,78 @@
 #include "playtest/bot/campaign.h"
 #include "playtest/bot/report.h"
 #include "playtest/driver.h"
+
+namespace {
+
+// The event panels whose lock the first clear of a stage lifts; the October panel goes with the second
+// group, as its easiest difficulty is set for that army.
+const std::map<int, std::vector<int>> kPanelsOpenedAt = {
+    {10, {0, 12, 13}}, {20, {1, 2, 3, 14}}, {30, {4, 5, 6}}, {40, {7, 8, 9, 10}}, {50, {11}}};
+constexpr int kEventStages = 15;
+// The first of a month in October: every rotating panel is on offer, and the October one.
+constexpr const char* kEveryPanelDay = "2026-10-01T12:00:00Z";
+
+// Plays the events named with the team kept in `team`, in a copy of its folder.
+std::vector<cardfort::bot::EventTrial> PlayEventsWith(const std::filesystem::path& team,
+                                                      const std::filesystem::path& work,
+                                                      const std::vector<cardfort::bot::EventCell>& cells,
+                                                      int tries, std::uint64_t seed, const char* program) {
+  using namespace cardfort;
+  std::filesystem::remove_all(work);
+  std::filesystem::copy(team, work, std::filesystem::copy_options::recursive);
+  engine::OpenLog(work / "cardfort.log");
+  GameOptions game;
+  game.dataDir = work;
+  game.assetRoot = engine::Assets::FindRoot(program);
+  game.seed = seed;
+  game.locale = "en";
+  game.time = kEveryPanelDay;
+  playtest::Driver driver(game);
+  bot::Player player(driver);
+  bot::CampaignOptions options;
+  options.startTime = kEveryPanelDay;
+  options.strandedShot = (work / "stranded.png").string();
+  auto trials = bot::Campaign(player, options).PlayEventTable(cells, tries);
+  driver.Finish();
+  engine::CloseLog();
+  return trials;
+}
+
+// The table of a campaign's kept teams: every event at every difficulty with the finished team, and each
+// event's easiest with the team of the day its panel opened. `only`, when not empty, limits the cells.
+void PlayEventTables(const std::filesystem::path& teams, std::uint64_t seed, int tries,
+                     const std::vector<cardfort::bot::EventCell>& only, const std::string& table,
+                     const char* program) {
+  using namespace cardfort;
+  auto wanted = [&](int event, int difficulty) {
+    return only.empty() || std::any_of(only.begin(), only.end(), [&](const bot::EventCell& c) {
+             return c.event == event && c.difficulty == difficulty;
+           });
+  };
+  const auto play = teams / "play";
+  std::vector<bot::EventTrial> finished, opening;
+  if (std::filesystem::exists(teams / "finished")) {
+    std::vector<bot::EventCell> cells;
+    for (int e = 0; e < kEventStages; ++e)
+      for (int d = 0; d < 6; ++d)
+        if (wanted(e, d)) cells.push_back({e, d});
+    finished = PlayEventsWith(teams / "finished", play, cells, tries, seed, program);
+  }
+  for (const auto& [stage, events] : kPanelsOpenedAt) {
+    const auto team = teams / ("opened-" + std::to_string(stage));
+    std::vector<bot::EventCell> cells;
+    for (int e : events)
+      if (wanted(e, 0)) cells.push_back({e, 0});
+    if (!std::filesystem::exists(team) || cells.empty()) continue;
+    auto easy = PlayEventsWith(team, play, cells, tries, seed, program);
+    opening.insert(opening.end(), easy.begin(), easy.end());
+  }
+  std::ofstream out(table, std::ios::app);
+  bot::WriteEventTable(finished, opening, seed, out);
+  out << "\n";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace cardfort;
@@ -30,8 +104,36 @@ int main(int argc, char** argv) {
   cli.add_option("--svg", svg, "Write the progress chart here");
   cli.add_option("--events", events, "Write every event battle's difficulty table here");
   cli.add_option("--work", work, "Folder for the games' data");
+  std::string eventTable;
+  cli.add_option(
+      "--event-table", eventTable,
+      "After each campaign, play every event stage at every difficulty with the team it ended with, "
+      "and each at its easiest with the team of the day its panel opened; write the table here");
+  int eventTries = 2;
+  cli.add_option("--event-tries", eventTries,
+                 "Battles the event table gives each cell before calling it lost");
+  std::string fromTeams;
+  std::vector<std::string> cellTexts;
+  cli.add_option(
+      "--from-teams", fromTeams,
+      "Play only the event table, from the teams an earlier run kept in this folder (WORK/SEED-teams)");
+  cli.add_option("--cells", cellTexts, "With --from-teams: only these cells, as EVENT:DIFFICULTY");
   CLI11_PARSE(cli, argc, argv);
   options.upgrade = !never;
+  if (!fromTeams.empty()) {
+    std::vector<bot::EventCell> only;
+    for (const auto& text : cellTexts) {
+      const auto colon = text.find(':');
+      if (colon == std::string::npos) {
+        std::cerr << "a cell is EVENT:DIFFICULTY, not " << text << "\n";
+        return 2;
+      }
+      only.push_back(bot::EventCell{std::stoi(text.substr(0, colon)), std::stoi(text.substr(colon + 1))});
+    }
+    PlayEventTables(fromTeams, seeds.front(), eventTries, only,
+                    eventTable.empty() ? "/dev/stdout" : eventTable, argv[0]);
+    return 0;
+  }
   options.chores = !noChores;
   options.events = !noEvents;
 
@@ -61,6 +163,12 @@ int main(int argc, char** argv) {
     std::filesystem::path data = std::filesystem::path(work) / std::to_string(seed);
     const GameOptions game = playtest::FreshInstallation(data, argv[0], seed, "en", options.startTime);
     options.strandedShot = (data / "stranded.png").string();
+    const std::filesystem::path teams = std::filesystem::path(work) / (std::to_string(seed) + "-teams");
+    if (!eventTable.empty()) {
+      std::filesystem::remove_all(teams);
+      options.teamsDir = teams.string();
+      options.dataDir = data.string();
+    }
     playtest::Driver driver(game);
     bot::Player player(driver);
     bot::CampaignResult result =
@@ -70,6 +178,7 @@ int main(int argc, char** argv) {
     bot::WriteSummary(result, seed, options.upgrade, std::cout);
     bot::WriteEventSummary(result, seed, std::cerr);
     runs.emplace_back(seed, std::move(result));
+    if (!eventTable.empty()) PlayEventTables(teams, seed, eventTries, {}, eventTable, argv[0]);
   }
   writeReports(nullptr, 0);
   return 0;

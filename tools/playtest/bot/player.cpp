@@ -87,6 +87,14 @@ bool Player::Until(const std::string& name, int frames) {
   return answer.value("ok", false);
 }
 
+double Player::GameSeconds() { return driver_.game().Engine().Time().scaledTime; }
+
+bool Player::Set(const std::string& field, const nlohmann::json& value) {
+  return Run("set " + field + " " + value.dump()).value("ok", false);
+}
+
+bool Player::LoadScene(const std::string& name) { return Run("scene " + name).value("ok", false); }
+
 bool Player::SetClock(const std::string& time) { return Run("clock " + time).value("ok", false); }
 
 bool Player::Shot(const std::string& file) { return Run("shot " + file).value("ok", false); }

@@ -49,6 +49,13 @@ class Player {
   // The save record, for keeping the books; decisions come from the screen.
   nlohmann::json Record();
   int frames() const { return frames_; }
+  // The game's own clock of scaled time, which stands still while a battle is paused: the battle time
+  // between two readings.
+  double GameSeconds();
+  // Sets one field of the save record: for measurements that fill in what a day's play would.
+  bool Set(const std::string& field, const nlohmann::json& value);
+  // Loads a scene in place of the one on screen, as the debug tools do.
+  bool LoadScene(const std::string& name);
 
  private:
   nlohmann::json Run(const std::string& line);

@@ -43,6 +43,47 @@ void WriteEventSummary(const CampaignResult& result, std::uint64_t seed, std::os
                        value.second > 0 ? std::to_string(value.second) : "-");
 }
 
+namespace {
+
+std::string TrialCell(const EventTrial& t) {
+  if (!t.started) return "not started";
+  if (!t.ended) return fmt::format("no end ({:.0f} min)", t.minutes);
+  if (t.won && t.tries > 1) return fmt::format("won {:.1f} (try {})", t.minutes, t.tries);
+  if (t.won) return fmt::format("won {:.1f}", t.minutes);
+  return fmt::format("**lost** {:.1f} ({} tries)", t.minutes, t.tries);
+}
+
+}  // namespace
+
+void WriteEventTable(const std::vector<EventTrial>& finished, const std::vector<EventTrial>& opening,
+                     std::uint64_t seed, std::ostream& out) {
+  std::map<int, std::map<int, const EventTrial*>> byEvent;
+  std::map<int, const EventTrial*> first;
+  for (const auto& t : finished) byEvent[t.event][t.difficulty] = &t;
+  for (const auto& t : opening) first[t.event] = &t;
+  for (const auto& [event, t] : first) byEvent[event];
+  int levels = finished.empty() ? 0 : finished.front().monsterLevels;
+  out << fmt::format(
+      "Seed {}: won or lost, and minutes of battle time. The finished team has {} monster levels; the last "
+      "column is Easy played by the team of the day the panel opened (its monster levels).\n\n",
+      seed, levels);
+  out << "| event | Easy | Normal | Hard | Hell | Hero | Brave | Easy when it opens |\n"
+         "|---|---|---|---|---|---|---|---|\n";
+  for (const auto& [event, rows] : byEvent) {
+    out << "| " << event;
+    for (int d = 0; d < 6; ++d) {
+      auto found = rows.find(d);
+      out << " | " << (found == rows.end() ? std::string("-") : TrialCell(*found->second));
+    }
+    auto opened = first.find(event);
+    out << " | "
+        << (opened == first.end()
+                ? std::string("-")
+                : fmt::format("{} ({})", TrialCell(*opened->second), opened->second->monsterLevels))
+        << " |\n";
+  }
+}
+
 void WriteSummary(const CampaignResult& result, std::uint64_t seed, bool upgrade, std::ostream& out) {
   std::map<int, int> tries;
   int stuck = 0;
