@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/assets.h"
 #include "engine/log.h"
 #include "playtest/bot/campaign.h"
 #include "playtest/bot/report.h"
