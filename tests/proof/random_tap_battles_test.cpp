@@ -135,14 +135,17 @@ class RandomTapBattles : public ::testing::TestWithParam<SpeedCase> {
            std::to_string(bm->timeMag) + " controls: " + controls;
   }
 
-  // The enemies released and not yet dead, where they stand and whom they attack.
+  // The enemies and bosses released and not yet dead, where they stand and whom they attack.
   std::string Alive() {
+    std::vector<const Enemy*> standing;
+    for (int k = 0; k < battle()._enemyObjNumFin; ++k) standing.push_back(battle().enemyObjBOX[k]);
+    for (int k = 0; k < battle().bossSuu; ++k) standing.push_back(battle().bossObjBOX[k]);
     std::string out;
-    for (int k = 0; k < battle()._enemyObjNumFin; ++k) {
-      const Enemy* e = battle().enemyObjBOX[k];
+    for (const Enemy* e : standing) {
       if (e == nullptr || e->isCounted) continue;
-      out += fmt::format("\n  enemy {} of kind {} at ({:.2f}, {:.2f}), {} of {} hit points", k, e->num,
-                         e->position.x, e->position.y, e->hp, e->hpMax);
+      out += fmt::format("\n  {} of kind {} at ({:.2f}, {:.2f}), {} of {} hit points",
+                         e->bossEnemyBool ? "boss" : "enemy", e->num, e->position.x, e->position.y, e->hp,
+                         e->hpMax);
       if (e->target != nullptr)
         out += fmt::format(", attacking from {:.2f} at ({:.2f}, {:.2f})", e->attackRange,
                            e->target->position.x, e->target->position.y);
