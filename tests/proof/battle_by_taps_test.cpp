@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "playtest/driver.h"
 #include "playtest/monkey/records.h"
+#include "proof/battle_books.h"
 #include "proof/returning_player.h"
 #include "support/temp_folder.h"
 
@@ -27,92 +28,21 @@ constexpr const char* kSummer = "2026-08-05T12:00:00Z";
 struct StageCase {
   const char* name;
   int mode, stage;
-  int level;         // the event stage's level: from 1 a sub-monster stage also gives a ticket
-  const char* time;  // the device's clock
+  int level;                  // the event stage's level: from 1 a sub-monster stage also gives a ticket
+  const char* time;           // the device's clock
+  bool finishedTeam = false;  // the victory needs a team levelled to the top (see SetFinishedTeam)
 };
 
 // A normal stage and one event stage of each kind: the lord's own stage (he is the enemy there), a
-// sub-monster stage with its tickets, the paper and coin stages, and the October stage, whose
-// sub-monster papers are boosted from the 25th.
+// sub-monster stage with its tickets, the paper and coin stages, the October stage, whose sub-monster
+// papers are boosted from the 25th, and the stage that allows no reborn. Its enemies have fourteen
+// times their hit points at its easiest level: only a finished team wins it.
 const StageCase kWonStages[] = {
-    {"NormalStage", 0, 12, 0, kSummer},    {"LordStage", 1, 0, 1, kSummer},
-    {"SubMonsterStage", 1, 3, 1, kSummer}, {"PaperStage", 1, 12, 1, kSummer},
-    {"CoinStage", 1, 13, 1, kSummer},      {"OctoberStage", 1, 14, 1, "2026-10-26T12:00:00Z"},
+    {"NormalStage", 0, 12, 0, kSummer},         {"LordStage", 1, 0, 1, kSummer},
+    {"SubMonsterStage", 1, 3, 1, kSummer},      {"PaperStage", 1, 12, 1, kSummer},
+    {"CoinStage", 1, 13, 1, kSummer},           {"OctoberStage", 1, 14, 1, "2026-10-26T12:00:00Z"},
+    {"NoRebornStage", 1, 11, 0, kSummer, true},
 };
-// The stage that allows no reborn. Every player the records make loses it (its enemies have fourteen
-// times their hit points), so only its defeat is played; its victory goes as the other sub-monster
-// stages' does.
-const StageCase kNoRebornStage = {"NoRebornStage", 1, 11, 1, kSummer};
-
-std::vector<StageCase> EveryStage() {
-  std::vector<StageCase> all(std::begin(kWonStages), std::end(kWonStages));
-  all.push_back(kNoRebornStage);
-  return all;
-}
-
-// What a reward can be seen in: the amounts of the record that a result row stands for.
-struct Holdings {
-  int64_t coins = 0, gems = 0, exp = 0, stones = 0, unlocks = 0;
-  std::map<int, int64_t> monPapers, subMonPapers, equipPapers;
-  bool operator==(const Holdings&) const = default;
-};
-
-Holdings Held(const SaveData& sd) {
-  Holdings h;
-  h.coins = sd.myMoney_Long;
-  h.gems = sd.myJem;
-  h.exp = sd.playerTotalExpSD;
-  sd.stoneInventory.ForEach([&](int, int count) { h.stones += count; });
-  for (bool owned : sd.subMonBoolBOX_SD) h.unlocks += owned ? 1 : 0;
-  for (bool owned : sd.subMonEVBoolBOX_SD) h.unlocks += owned ? 1 : 0;
-  for (std::size_t k = 0; k < sd.monPaperBOX_SD.size(); ++k)
-    h.monPapers[static_cast<int>(k)] = sd.monPaperBOX_SD[k];
-  for (std::size_t k = 0; k < sd.subMonPaperBOX_SD.size(); ++k)
-    h.subMonPapers[static_cast<int>(k)] = sd.subMonPaperBOX_SD[k];
-  for (std::size_t p = 0; p < sd.equipPaperBOX_SD.size(); ++p)
-    h.equipPapers[static_cast<int>(p)] = sd.equipPaperBOX_SD[p];
-  return h;
-}
-
-int64_t Shown(const ResultView& view, int row) {
-  const ResultRow& r = view.rewards.at(row);
-  return r.shown && !r.amount.empty() ? std::stoll(r.amount) : 0;
-}
-
-// `before` with every amount that the result shows added to it. Each stone row is one stone more, and
-// the new sub-monster or ticket row one thing more owned.
-Holdings PlusShown(Holdings h, const ResultView& view, const BattleManager& battle, const GM& gm,
-                   const StageCase& c) {
-  h.coins += Shown(view, BM::RowCoin);
-  h.gems += Shown(view, BM::RowGem);
-  h.exp += Shown(view, BM::RowExp);
-  for (int k = 0; k < 2; ++k) h.monPapers[battle.getMonPaperNumBOX[k]] += Shown(view, BM::RowMonPaper0 + k);
-  if (c.mode == 1)
-    h.subMonPapers[gm.db.stageData_Event.at(c.stage).subMonNum] += Shown(view, BM::RowSubMonPaper);
-  for (int p = 0; p < 6; ++p) h.equipPapers[p] += Shown(view, BM::RowEquipPaper0 + p);
-  for (int k = 0; k < 3; ++k) h.stones += view.rewards.at(BM::RowStone0 + k).shown ? 1 : 0;
-  h.unlocks += view.rewards.at(BM::RowNewSubMon).shown ? 1 : 0;
-  return h;
-}
-
-std::string Differences(const Holdings& want, const Holdings& got) {
-  std::string out;
-  auto one = [&](const std::string& what, int64_t w, int64_t g) {
-    if (w != g) out += what + " " + std::to_string(g) + " (shown: " + std::to_string(w) + ") ";
-  };
-  one("coins", want.coins, got.coins);
-  one("gems", want.gems, got.gems);
-  one("experience", want.exp, got.exp);
-  one("stones", want.stones, got.stones);
-  one("sub-monsters and tickets", want.unlocks, got.unlocks);
-  for (const auto& [k, v] : want.monPapers)
-    one("monster papers " + std::to_string(k), v, got.monPapers.at(k));
-  for (const auto& [k, v] : want.subMonPapers)
-    one("sub-monster papers " + std::to_string(k), v, got.subMonPapers.at(k));
-  for (const auto& [k, v] : want.equipPapers)
-    one("equipment papers " + std::to_string(k), v, got.equipPapers.at(k));
-  return out;
-}
 
 class BattleByTaps : public ::testing::TestWithParam<StageCase> {
  protected:
@@ -250,15 +180,24 @@ class DefeatByTaps : public BattleByTaps {};
 TEST_P(VictoryByTaps, PaysWhatItShowsAndKeepsItThroughAKill) {
   const StageCase c = GetParam();
   ASSERT_NO_FATAL_FAILURE(Arrive(RecordAge::Late));
+  if (c.finishedTeam) {
+    ASSERT_NO_FATAL_FAILURE(SetFinishedTeam(*driver_));
+    ASSERT_TRUE(Execute("pause"));
+  }
   ASSERT_NO_FATAL_FAILURE(Begin(c));
+  if (c.finishedTeam) {
+    // The battle is set up from that team: its equipment adds power and its stones raise the criticals.
+    EXPECT_GT(gm().equipPower, 0);
+    EXPECT_GT(gm().criticalPer, 40);
+  }
   // Measured in the battle: the home's own gifts (a login stamp) are not the battle's.
   const Holdings before = Held(gm().SD);
   const int clearsBefore = gm().SD.finishStageTotal;
   ASSERT_NO_FATAL_FAILURE(Win());
   const ResultView won = ResultOnScreen();
   const Holdings afterWin = Held(gm().SD);
-  EXPECT_EQ(afterWin, PlusShown(before, won, battle(), gm(), c))
-      << Differences(PlusShown(before, won, battle(), gm(), c), afterWin);
+  EXPECT_EQ(afterWin, PlusShown(before, won, battle(), gm(), c.mode, c.stage))
+      << Differences(PlusShown(before, won, battle(), gm(), c.mode, c.stage), afterWin);
   EXPECT_GT(Shown(won, BM::RowExp), 0);
   EXPECT_GT(Shown(won, BM::RowCoin), 0);
   EXPECT_EQ(gm().SD.finishStageTotal, clearsBefore + 1) << "the clear is recorded";
@@ -270,8 +209,8 @@ TEST_P(VictoryByTaps, PaysWhatItShowsAndKeepsItThroughAKill) {
   for (int row : {BM::RowCoin, BM::RowExp, BM::RowGem, BM::RowMonPaper0, BM::RowSubMonPaper})
     EXPECT_EQ(Shown(doubled, row), 2 * Shown(won, row)) << "row " << row;
   const Holdings afterDouble = Held(gm().SD);
-  EXPECT_EQ(afterDouble, PlusShown(before, doubled, battle(), gm(), c))
-      << Differences(PlusShown(before, doubled, battle(), gm(), c), afterDouble);
+  EXPECT_EQ(afterDouble, PlusShown(before, doubled, battle(), gm(), c.mode, c.stage))
+      << Differences(PlusShown(before, doubled, battle(), gm(), c.mode, c.stage), afterDouble);
   EXPECT_EQ(Controls().count("Button_AdRewardReGet"), 0u) << "one double a battle";
   const bool replay = won.reBattle;
   EXPECT_EQ(replay, c.mode == 0 || gm().db.stageData_Event.at(c.stage).stageType == 0);
@@ -344,7 +283,7 @@ TEST_P(DefeatByTaps, LeftByTheHomeButtonPaysWhatItShowsInANormalStageOnly) {
     }
   }
   const ResultView lost = ResultOnScreen();
-  const Holdings want = c.mode == 0 ? PlusShown(before, lost, battle(), gm(), hard) : before;
+  const Holdings want = c.mode == 0 ? PlusShown(before, lost, battle(), gm(), hard.mode, hard.stage) : before;
   // The kills go into the record with the loot, and only then.
   const int64_t kills = killsBefore + (c.mode == 0 ? gm().killEnemyCount + gm().killBossCount : 0);
   ASSERT_TRUE(Execute("tap Scene_ToHomeScene"));
@@ -359,7 +298,7 @@ TEST_P(DefeatByTaps, LeftByTheHomeButtonPaysWhatItShowsInANormalStageOnly) {
 std::string CaseName(const ::testing::TestParamInfo<StageCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Stages, VictoryByTaps, ::testing::ValuesIn(kWonStages), CaseName);
-INSTANTIATE_TEST_SUITE_P(Stages, DefeatByTaps, ::testing::ValuesIn(EveryStage()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Stages, DefeatByTaps, ::testing::ValuesIn(kWonStages), CaseName);
 
 }  // namespace
 }  // namespace cardfort::monkey
