@@ -19,9 +19,11 @@ Window::Window(engine::Engine& engine, std::string name, std::string title, engi
       frame_->Add<engine::Panel>(PanelPicture(engine.GetRenderer(), palette::kPanel, 22, 6).texture,
                                  PanelPicture(engine.GetRenderer(), palette::kPanel, 22, 6).insets, "Back");
   back.size = size;
+  back_ = &back;
   // A blocker inside the frame keeps taps on the window from reaching the dimmed area's handler.
   auto& inside = frame_->Add<engine::Blocker>(engine::Color::Hex(0, 0));
   inside.size = size;
+  inside_ = &inside;
   auto ribbon = PanelPicture(engine.GetRenderer(), palette::kViolet, 14, 4);
   auto& header = frame_->Add<engine::Panel>(ribbon.texture, ribbon.insets, "Header");
   header.size = {size.x * 0.72f, 52};
@@ -43,6 +45,13 @@ Window::Window(engine::Engine& engine, std::string name, std::string title, engi
     close.onClick = [this] { Close(); };
   }
   SetActive(false);
+}
+
+void Window::SetHeight(float height) {
+  frame_->size.y = height;
+  back_->size.y = height;
+  inside_->size.y = height;
+  body_->size.y = height - 96;
 }
 
 void Window::Open() {

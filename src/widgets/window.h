@@ -20,6 +20,9 @@ class Window : public engine::Node {
   engine::Node& Body() { return *body_; }
   engine::Node& Frame() { return *frame_; }
   void SetTitle(std::string title) { title_->SetText(std::move(title)); }
+  // Gives the frame a new height, for a window whose contents change from one opening to the next;
+  // the title stays at the top and the body's top with it.
+  void SetHeight(float height);
   engine::Label& TitleLabel() { return *title_; }
   void Open();
   void Close();
@@ -34,6 +37,8 @@ class Window : public engine::Node {
   engine::Engine& engine_;
   engine::Blocker* blocker_;
   engine::Node* frame_;
+  engine::Node* back_;
+  engine::Node* inside_;
   engine::Label* title_;
   engine::Node* body_;
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "home/home_scene_fixture.h"
 
 #include "core/help_window.h"
@@ -243,7 +245,27 @@ TEST_F(HomeWithoutStory, ANewRecordComesUpAtHomeAndKeepsTheChapterDue) {
 namespace cardfort::testing {
 namespace {
 
-class StageGroup : public HomeSceneTest {};
+class StageGroup : public HomeSceneTest {
+ protected:
+  // The open chest's window ends a margin below its last row, with no empty band.
+  void ExpectTheChestWindowFitsItsRows() {
+    engine::Node* window = engine->Scenes().Current()->Find("chestResultWindow");
+    ASSERT_NE(window, nullptr);
+    if (!window->ActiveSelf()) return;
+    float lowest = 0;
+    int rows = 0;
+    for (int k = 0; k < 5; ++k) {
+      engine::Node* row = window->Find("chestResultObj:" + std::to_string(k));
+      if (row == nullptr || !row->ActiveSelf()) continue;
+      lowest = std::max(lowest, row->CanvasRect().y + row->CanvasRect().h);
+      ++rows;
+    }
+    ASSERT_GT(rows, 0) << "an open chest shows what it gave";
+    const engine::Rect frame = window->Find("Frame")->CanvasRect();
+    EXPECT_GT(frame.y + frame.h, lowest) << "the frame holds its rows";
+    EXPECT_LT(frame.y + frame.h - lowest, 40) << rows << " rows in a frame of height " << frame.h;
+  }
+};
 
 // The first group cleared with three stars everywhere: opening its fifteen chests by taps, stage by
 // stage from the last one down, opens stage 6 at the last chest and centres it.
@@ -260,6 +282,7 @@ TEST_F(StageGroup, OpeningTheFifteenChestsOpensTheNextGroup) {
     ASSERT_EQ(gm->battleStage, stage);
     for (int chest = 0; chest < 3; ++chest) {
       Tap("StageChestOpenButton:" + std::to_string(chest), 10);
+      ExpectTheChestWindowFitsItsRows();
       if (Reachable("Close") != nullptr) Tap("Close", 6);
     }
   }
