@@ -117,14 +117,16 @@ class BattleView : public engine::Node, public BattleScreen {
   void UpdateNumbers(float realDt);
   void EndWarning();
   void UpdateRangeButtons();
+  void FitField();
 
   engine::Engine& engine_;
   engine::Node& world_;
   ShakeByPerlinNoise& camera_;
   BattleManager* battle_ = nullptr;
 
-  // The field.
+  // The field, and the courses of bricks that carry the wall down to a tall screen's bottom edge.
   engine::Image* field_ = nullptr;
+  std::vector<engine::Image*> wallBelow_;
   // Top bar.
   engine::Label* stage_ = nullptr;
   widgets::Gauge* wave_ = nullptr;
