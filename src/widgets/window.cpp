@@ -29,6 +29,7 @@ Window::Window(engine::Engine& engine, std::string name, std::string title, engi
   header.size = {size.x * 0.72f, 52};
   header.anchor = {0.5f, 0};
   header.position = {0, 4};
+  header_ = &header;
   title_ = &header.Add<engine::Label>(std::move(title), TextOf(24), "Title");
   title_->size = {header.size.x - 24, 40};
   title_->position = {0, -2};
@@ -68,6 +69,8 @@ void Window::Close() {
 
 void Window::Update(float) {
   size = engine_.CanvasSize();  // the dim fits itself
+  // A window that names itself in its body shows no empty ribbon.
+  header_->SetActive(!title_->Text().empty());
 }
 
 Gauge::Gauge(engine::Engine& engine, std::string name, engine::Vec2 size, engine::Color fill)

@@ -39,6 +39,7 @@ class Window : public engine::Node {
   engine::Node* frame_;
   engine::Node* back_;
   engine::Node* inside_;
+  engine::Node* header_;
   engine::Label* title_;
   engine::Node* body_;
 };

@@ -74,6 +74,18 @@ TEST(ToastPlace, MovesOffAWindowThatOpensUnderIt) {
   EXPECT_NEAR(toast.Find("Back")->CanvasRect().Centre().y, 960 * 0.42f, 1);
 }
 
+// A window that carries its title in its body shows no empty ribbon at its top.
+TEST(WindowTitle, ItsRibbonShowsOnlyWithATitle) {
+  engine::HeadlessEngine headless;
+  auto& window = headless.scene().Add<Window>(headless.engine, "Invite", "", Vec2{460, 380});
+  window.Open();
+  headless.Frames(1);
+  EXPECT_FALSE(window.Frame().Find("Header")->ActiveInHierarchy());
+  window.SetTitle("Community");
+  headless.Frames(1);
+  EXPECT_TRUE(window.Frame().Find("Header")->ActiveInHierarchy());
+}
+
 TEST(ScreenDim, CoversTheScreenOnceWhereverItsParentStands) {
   engine::HeadlessEngine headless;
   auto& holder = headless.scene().Add<engine::Node>("Holder");
