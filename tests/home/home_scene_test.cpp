@@ -33,6 +33,23 @@ TEST_F(HomeScreen, ComesUpWithTheStampCardAndTheStageSelect) {
   EXPECT_NE(Reachable("Home_HomeCanvasChange:4"), nullptr);
 }
 
+// On a taller screen the event stages' list runs on down to the tab bar instead of stopping where it
+// stops on the usual one.
+TEST_F(HomeScreen, TheEventListRunsDownToTheTabBarOnATallScreen) {
+  Veteran(40);
+  for (int height : {960, 1200}) {
+    SCOPED_TRACE(height);
+    engine->SetScreen(540, height);
+    Arrive(240);
+    while (Reachable("Close") != nullptr) Tap("Close", 8);
+    Tap("Home_HomeCanvasChange:4", 15);
+    const engine::Rect list = engine->Scenes().Current()->Find("JourneyScroll")->CanvasRect();
+    const engine::Rect bar = Reachable("Home_HomeCanvasChange:3")->CanvasRect();
+    EXPECT_LT(list.y + list.h, bar.y) << "the list ends above the tab bar";
+    EXPECT_GT(list.y + list.h, bar.y - 60) << "with no empty band between them";
+  }
+}
+
 }  // namespace
 }  // namespace cardfort::testing
 
