@@ -63,6 +63,23 @@ BattleView::BattleView(engine::Engine& engine, engine::Node& world, ShakeByPerli
   wall.size = kWallUnits;
   wall.position = {0, kWallTop - kWallUnits.y / 2};
   wall.order = -900;
+  // Beside them, for a screen wider than the field, their mirror images: the verges and the wall go on
+  // to the screen's edges.
+  for (int side = 0; side < 2; ++side) {
+    // They overlap the field by a hair, so that no seam of the screen's colour shows between.
+    const float x = (side == 0 ? -1.0f : 1.0f) * (kFieldUnits.x - 0.04f);
+    auto& verge = world_.Add<engine::Image>(assets, kFields[0], "FieldBeside");
+    verge.size = kFieldUnits;
+    verge.position = {x, 0};
+    verge.flipX = true;
+    verge.order = -1000;
+    auto& more = world_.Add<engine::Image>(assets, "bg/wall", "WallBeside");
+    more.size = kWallUnits;
+    more.position = {x, wall.position.y};
+    more.flipX = true;
+    more.order = -900;
+    beside_[side] = {&verge, &more};
+  }
 
   BuildMarkers();
   BuildTopBar();
@@ -84,7 +101,9 @@ Vec2 BattleView::ToView(Vec2 world) const { return CanvasToLocal(world_.WorldMat
 
 void BattleView::SetField(int backGround) {
   const int count = static_cast<int>(std::size(kFields));
-  field_->SetPicture(engine_.GetAssets(), kFields[backGround >= 0 && backGround < count ? backGround : 0]);
+  const char* picture = kFields[backGround >= 0 && backGround < count ? backGround : 0];
+  field_->SetPicture(engine_.GetAssets(), picture);
+  for (auto [verge, wall] : beside_) verge->SetPicture(engine_.GetAssets(), picture);
 }
 
 // --- Top bar ------------------------------------------------------------------------------------------
@@ -644,6 +663,11 @@ void BattleView::FitField() {
   world_.scale = {ppu, -ppu};
   const float spareAbove = (size.y - kFieldUnits.y * ppu) / 2 - kTopBar;
   world_.position.y = spareAbove > 0 ? -spareAbove : 0;
+  const bool wide = size.x > kFieldUnits.x * ppu + 1;
+  for (auto [verge, wall] : beside_) {
+    verge->SetActive(wide);
+    wall->SetActive(wide);
+  }
 
   const float course = kWallUnits.y * kWallCourses.h / 400;
   const float bottom = (world_.position.y - size.y / 2) / ppu;  // the canvas's bottom edge, in the world
