@@ -677,7 +677,7 @@ void BattleView::FitField() {
     if (used == wallBelow_.size()) {
       auto& bricks = world_.Add<engine::Image>(engine_.GetAssets(), "bg/wall", "WallBelow");
       bricks.source = kWallCourses;
-      bricks.size = {kWallUnits.x, course};
+      bricks.size = {kWallUnits.x, course + 0.04f};  // a hair over the next, so that no seam shows
       bricks.order = -899;
       wallBelow_.push_back(&bricks);
     }
