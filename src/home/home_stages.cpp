@@ -33,7 +33,9 @@ constexpr const char* kChestMetal[kChestsPerStage] = {"bronze", "silver", "gold"
 
 // The chest's result window holds its rows and no more: the title band above them, a margin below.
 constexpr float kChestRowStep = 72;
-float ChestResultHeight(int rows) { return 66 + 10 + kChestRowStep * static_cast<float>(rows) + 20; }
+float ChestResultHeight(int rows) {
+  return widgets::Window::kBodyTop + 10 + kChestRowStep * static_cast<float>(rows) + 20;
+}
 
 std::string ChestPicture(int chest, bool earned, bool open) {
   if (!earned) return "chest/stage-unearned";

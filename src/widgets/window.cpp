@@ -37,7 +37,7 @@ Window::Window(engine::Engine& engine, std::string name, std::string title, engi
   body_->size = {size.x - 40, size.y - 96};
   body_->anchor = {0.5f, 0};
   body_->pivot = {0.5f, 0};
-  body_->position = {0, 66};
+  body_->position = {0, kBodyTop};
   if (closable) {
     auto& close =
         frame_->Add<GameButton>(engine, "Close", "\u00d7", ButtonKind::Red, engine::Vec2{48, 48}, 28);
