@@ -38,10 +38,12 @@ void PlaceAt(engine::Node& node, float x) {
 DebugPanelView::DebugPanelView(engine::Engine& engine) : Node("DebugPanel"), engine_(engine) {
   // Above the scenes' windows, below the option window and the toast.
   order = 800;
-  // A slim tab flush with the right edge, clear of the card board's cards and the home's side buttons.
+  // A slim tab flush with the right edge, clear of the card board's cards, the home's side buttons and
+  // the story's narration. Those stand about the screen's middle, so the tab keeps to the middle too
+  // on a taller screen.
   handle = &Add<widgets::GameButton>(engine, "DebugPanel_Toggle", "", ButtonKind::Violet, Vec2{40, 56});
-  handle->anchor = {1, 0};
-  handle->position = {-20, 520};
+  handle->anchor = {1, 0.5f};
+  handle->position = {-20, 40};
   handle->order = 1;  // it stays on the open panel's edge, to close it
   if (engine.GetAssets().HasPicture("icon/settings")) handle->SetIcon("icon/settings", 26);
 

@@ -94,7 +94,6 @@ class Mir_Debug : public engine::Node {
   void DebugSave_GachaSuu2000();
   void LoadTutorialFinishData();
   void TMP_TmpButton();
-  void TMP_TmpButton2() {}
   void ButtonUpSE();
   void ButtonDownSE();
 

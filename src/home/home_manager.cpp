@@ -16,6 +16,10 @@ namespace cardfort {
 using namespace engine;
 namespace palette = widgets::palette;
 
+namespace {
+constexpr Vec2 kToastSize{460, 96};
+}  // namespace
+
 HomeManager* HomeManager::ins = nullptr;
 
 HomeManager::HomeManager(Engine& engine, GM& gm, Setup setup)
@@ -69,9 +73,11 @@ HomeManager::HomeManager(Engine& engine, GM& gm, Setup setup)
   auto& toast = Add<Node>("popUpTextObj");
   toast.order = 900;
   toast.anchor = {0.5f, 0.42f};
-  auto& toastBack = AddPanel(toast, Color::Hex(0x241a3a, 0.92f), {460, 96}, 18);
+  // The toast's place keeps it clear of the windows; its body slides in inside that place.
+  popUpTextBody_ = &toast.Add<Node>("Body");
+  auto& toastBack = AddPanel(*popUpTextBody_, Color::Hex(0x241a3a, 0.92f), kToastSize, 18);
   toastBack.SetName("Back");
-  popUpText = &AddLabel(toast, "", 20, {430, 84}, "popUpText");
+  popUpText = &AddLabel(*popUpTextBody_, "", 20, {430, 84}, "popUpText");
   toast.SetActive(false);
   popUpTextObj = &toast;
 
@@ -119,6 +125,8 @@ void HomeManager::Update(float) {
   static_cast<Fill*>(loadingPanel_front)->position = {0, 0};
   homeBlockBack->size = size * 2.0f;
   homeButtonBlock->size = size * 2.0f;
+  // A window that opens or closes while the toast is up moves it clear again.
+  if (popUpTextObj->ActiveSelf()) widgets::PlaceClearOfWindows(*popUpTextObj, kToastSize);
 }
 
 // ---- Arrival and start-up ----
@@ -309,12 +317,11 @@ void HomeManager::PopUpText(const std::string& text) {
 Step HomeManager::PopUpShow() {
   Node* toast = popUpTextObj;
   // Clear of the window it speaks over, so that it hides none of the window's text.
-  widgets::PlaceClearOfWindows(*toast, {460, 96});
-  const Vec2 place = toast->position;
+  widgets::PlaceClearOfWindows(*toast, kToastSize);
   toast->tint.a = 0;
-  toast->position = place + Vec2{0, 16};
+  popUpTextBody_->position = {0, 16};
   Step in = FadeTo(toast, 1, 0.2f, Ease::OutCubic);
-  Run(MoveTo(toast, place, 0.2f, Ease::OutCubic));
+  Run(MoveTo(popUpTextBody_, Vec2{0, 0}, 0.2f, Ease::OutCubic));
   co_await in;
   co_await RealSeconds(1.8);
   Step out = FadeTo(toast, 0, 0.35f, Ease::InCubic);

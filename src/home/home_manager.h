@@ -324,6 +324,7 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   engine::Node* loadingPanel_front = nullptr;
   engine::Node* homeButtonBlock = nullptr;
   engine::Node* popUpTextObj = nullptr;
+  engine::Node* popUpTextBody_ = nullptr;
   engine::Label* popUpText = nullptr;
   std::array<widgets::BadgeDot*, Badge::Count> badgeObjBOX{};
 

@@ -31,6 +31,12 @@ constexpr int kSlideMoves = 6;
 // The stage chests' pictures: bronze, silver and gold for the first, second and third star.
 constexpr const char* kChestMetal[kChestsPerStage] = {"bronze", "silver", "gold"};
 
+// The chest's result window holds its rows and no more: the title band above them, a margin below.
+constexpr float kChestRowStep = 72;
+float ChestResultHeight(int rows) {
+  return widgets::Window::kBodyTop + 10 + kChestRowStep * static_cast<float>(rows) + 20;
+}
+
 std::string ChestPicture(int chest, bool earned, bool open) {
   if (!earned) return "chest/stage-unearned";
   return fmt::format("chest/stage-{}-{}", kChestMetal[chest], open ? "open" : "closed");
@@ -267,14 +273,14 @@ void HomeManager::StageChestOpenButton(int num) {
       chestResultText[ChestItem::Stone]->SetActive(true);
     }
   }
-  float y = 0;
+  int rows = 0;
   for (Node* row : chestResultObj) {
     if (!row->ActiveSelf()) continue;
     row->anchor = {0.5f, 0};
     row->pivot = {0.5f, 0};
-    row->position = {0, 10 + y};
-    y += 72;
+    row->position = {0, 10 + kChestRowStep * static_cast<float>(rows++)};
   }
+  chestResultWindow->SetHeight(ChestResultHeight(rows));
   chestResultWindow->SetTitle(Text(HomeText::ChestTitle));
   chestResultWindow->Open();
   gm_.SD.openStageChestBOX[slot] = true;
@@ -312,6 +318,7 @@ void HomeManager::ShowStoneResult(int stoneId) {
   row->pivot = {0.5f, 0};
   row->position = {0, 10};
   row->SetActive(true);
+  chestResultWindow->SetHeight(ChestResultHeight(1));
   chestResultWindow->SetTitle(Text(HomeText::StoneObtained));
   chestResultWindow->Open();
 }

@@ -396,6 +396,8 @@ void HomeManager::BuildMenuWindows() {
                              [this, language] { LangChangeButton(language); });
     Place(button, {0.5f, 0}, {0.5f, 0}, {language == 0 ? -94.0f : 94.0f, y + 4});
   }
+  // The frame ends a margin under the languages' row, leaving room below it for a toast on a short screen.
+  menuWindow->SetHeight(widgets::Window::kBodyTop + y + 4 + 56 + 24);
 
   deleteWindow = &AddWindow("menuWindowBOX:1", HomeText::DeleteTitle, {440, 380});
   deleteBody_ = &AddLabel(deleteWindow->Body(), "", 20, {380, 140}, "homeTextBOX:1");

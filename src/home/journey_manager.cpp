@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iterator>
 
 #include "core/counters.h"
@@ -42,6 +43,10 @@ std::string SubMonsterPicture(const GM& gm, int kind) {
   return fmt::format("submon/{:02}-0", std::clamp(kind, 0, 12));
 }
 
+// The panels' list: where it starts, its height on the 540 × 960 screen and the room it leaves for the
+// tab bar.
+constexpr float kListTop = 180, kListHeight = 640, kBelowList = 140;
+
 }  // namespace
 
 JourneyManager::JourneyManager(Engine& engine, HomeManager& home)
@@ -59,10 +64,10 @@ JourneyManager::JourneyManager(Engine& engine, HomeManager& home)
   help.anchor = {0.5f, 0};
   help.position = {230, 150};
   scroll_ = &Add<ScrollView>("JourneyScroll");
-  scroll_->size = {520, 640};
+  scroll_->size = {520, kListHeight};
   scroll_->anchor = {0.5f, 0};
   scroll_->pivot = {0.5f, 0};
-  scroll_->position = {0, 180};
+  scroll_->position = {0, kListTop};
   emptyNote_ = &Add<Label>(home.Text(HomeText::NotReady), TextOf(20), "Empty");
   emptyNote_->size = {440, 80};
 
@@ -175,7 +180,11 @@ JourneyManager::JourneyManager(Engine& engine, HomeManager& home)
   featureText_->size = {400, 300};
 }
 
-void JourneyManager::Update(float) { size = engine_.CanvasSize(); }
+void JourneyManager::Update(float) {
+  size = engine_.CanvasSize();
+  // The list runs down to the tab bar, on a tall screen as on the usual one.
+  scroll_->size.y = std::max(kListHeight, size.y - kListTop - kBelowList);
+}
 
 std::string JourneyManager::WeekText(int n) const {
   return n >= 0 && n < static_cast<int>(home_.Data().j_WeekSTR.size())

@@ -67,6 +67,8 @@ void Toast::Show(std::string text) {
   if (engine::Engine* engine = GetEngine()) running_ = engine->Steps().Start(*this, Play());
 }
 
+void Toast::Update(float /*dt*/) { PlaceClearOfWindows(*this, back_->size); }
+
 void PlaceClearOfWindows(engine::Node& toast, engine::Vec2 size) {
   toast.position = {0, 0};
   engine::Engine* engine = toast.GetEngine();

@@ -26,6 +26,8 @@ class Toast : public engine::Node {
   explicit Toast(engine::Engine& engine);
   void Show(std::string text);
   const std::string& Text() const { return label_->Text(); }
+  // A window that opens or closes while the toast is up moves it clear again.
+  void Update(float dt) override;
 
  private:
   engine::Step Play();

@@ -19,14 +19,17 @@ Window::Window(engine::Engine& engine, std::string name, std::string title, engi
       frame_->Add<engine::Panel>(PanelPicture(engine.GetRenderer(), palette::kPanel, 22, 6).texture,
                                  PanelPicture(engine.GetRenderer(), palette::kPanel, 22, 6).insets, "Back");
   back.size = size;
+  back_ = &back;
   // A blocker inside the frame keeps taps on the window from reaching the dimmed area's handler.
   auto& inside = frame_->Add<engine::Blocker>(engine::Color::Hex(0, 0));
   inside.size = size;
+  inside_ = &inside;
   auto ribbon = PanelPicture(engine.GetRenderer(), palette::kViolet, 14, 4);
   auto& header = frame_->Add<engine::Panel>(ribbon.texture, ribbon.insets, "Header");
   header.size = {size.x * 0.72f, 52};
   header.anchor = {0.5f, 0};
   header.position = {0, 4};
+  header_ = &header;
   title_ = &header.Add<engine::Label>(std::move(title), TextOf(24), "Title");
   title_->size = {header.size.x - 24, 40};
   title_->position = {0, -2};
@@ -34,7 +37,7 @@ Window::Window(engine::Engine& engine, std::string name, std::string title, engi
   body_->size = {size.x - 40, size.y - 96};
   body_->anchor = {0.5f, 0};
   body_->pivot = {0.5f, 0};
-  body_->position = {0, 66};
+  body_->position = {0, kBodyTop};
   if (closable) {
     auto& close =
         frame_->Add<GameButton>(engine, "Close", "\u00d7", ButtonKind::Red, engine::Vec2{48, 48}, 28);
@@ -43,6 +46,13 @@ Window::Window(engine::Engine& engine, std::string name, std::string title, engi
     close.onClick = [this] { Close(); };
   }
   SetActive(false);
+}
+
+void Window::SetHeight(float height) {
+  frame_->size.y = height;
+  back_->size.y = height;
+  inside_->size.y = height;
+  body_->size.y = height - 96;
 }
 
 void Window::Open() {
@@ -59,6 +69,8 @@ void Window::Close() {
 
 void Window::Update(float) {
   size = engine_.CanvasSize();  // the dim fits itself
+  // A window that names itself in its body shows no empty ribbon.
+  header_->SetActive(!title_->Text().empty());
 }
 
 Gauge::Gauge(engine::Engine& engine, std::string name, engine::Vec2 size, engine::Color fill)

@@ -20,6 +20,11 @@ class Window : public engine::Node {
   engine::Node& Body() { return *body_; }
   engine::Node& Frame() { return *frame_; }
   void SetTitle(std::string title) { title_->SetText(std::move(title)); }
+  // Where the body begins under the frame's top edge.
+  static constexpr float kBodyTop = 66;
+  // Gives the frame a new height, for a window whose contents change from one opening to the next;
+  // the title stays at the top and the body's top with it.
+  void SetHeight(float height);
   engine::Label& TitleLabel() { return *title_; }
   void Open();
   void Close();
@@ -34,6 +39,9 @@ class Window : public engine::Node {
   engine::Engine& engine_;
   engine::Blocker* blocker_;
   engine::Node* frame_;
+  engine::Node* back_;
+  engine::Node* inside_;
+  engine::Node* header_;
   engine::Label* title_;
   engine::Node* body_;
 };

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "playtest/driver.h"
+#include "support/first_run.h"
 #include "support/temp_folder.h"
 
 namespace cardfort::playtest {
@@ -13,7 +14,7 @@ using nlohmann::json;
 // The whole game by the test driver's commands, on a fresh data folder.
 class PanelInGame : public ::testing::Test {
  protected:
-  void Start(bool debugFlag, const std::string& settings) {
+  void Start(bool debugFlag, const std::string& settings, int width = 540, int height = 960) {
     if (!settings.empty()) std::ofstream(folder.path() / "settings.json") << settings;
     GameOptions options;
     options.dataDir = folder.path();
@@ -22,6 +23,8 @@ class PanelInGame : public ::testing::Test {
     options.time = "2026-08-05T12:00:00Z";
     options.seed = 5;
     options.debug = debugFlag;
+    options.width = width;
+    options.height = height;
     driver = std::make_unique<Driver>(options);
   }
   json Do(const std::string& command) {
@@ -87,6 +90,52 @@ TEST_F(PanelInGame, StaysOverEverySceneItLoads) {
   EXPECT_FALSE(Reachable("Scene_ToTitleScene"));
   EXPECT_TRUE(Reachable("DebugPanel_Toggle"));
 }
+
+bool Overlap(const json& a, const json& b) {
+  const float ax = a[0], ay = a[1], aw = a[2], ah = a[3], bx = b[0], by = b[1], bw = b[2], bh = b[3];
+  return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
+}
+
+struct Shape {
+  int width, height;
+};
+
+class PanelTab : public PanelInGame, public ::testing::WithParamInterface<Shape> {};
+
+// The tab touches nothing of the screens it stands over, at every shape: the story's narration (a new
+// player's first scene) and the home's side buttons.
+TEST_P(PanelTab, StandsClearOfTheNarrationAndTheHomeButtons) {
+  Start(true, "", GetParam().width, GetParam().height);
+  TapThroughTheFirstRun(*driver);
+  Do("wait 150");
+  json look = Do("look");
+  ASSERT_EQ(look["scene"], "EventScene");
+  json tab;
+  for (auto& button : look["buttons"])
+    if (button["name"] == "DebugPanel_Toggle") tab = button["rect"];
+  ASSERT_FALSE(tab.is_null());
+  bool narrated = false;
+  for (auto& text : look["texts"]) {
+    if (text["rect"][2] < 300) continue;  // the skip button's and the like
+    narrated = true;
+    EXPECT_FALSE(Overlap(tab, text["rect"])) << text["text"] << " " << text["rect"].dump();
+  }
+  EXPECT_TRUE(narrated) << "the first scene tells its story";
+
+  Do("set finishChapter 21");
+  Do("scene HomeScene");
+  Do("until Button_BattleStart 900");
+  for (auto& button : Do("look")["buttons"]) {
+    if (button["name"] == "DebugPanel_Toggle" || button["rect"][2] > 200) continue;  // the tab, the wide
+    EXPECT_FALSE(Overlap(tab, button["rect"])) << button["name"] << " " << button["rect"].dump();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PanelTab,
+                         ::testing::Values(Shape{540, 960}, Shape{540, 1200}, Shape{720, 960}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace cardfort::playtest

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "home/home_scene_fixture.h"
 
 #include "core/counters.h"
@@ -29,6 +31,23 @@ TEST_F(HomeScreen, ComesUpWithTheStampCardAndTheStageSelect) {
   EXPECT_EQ(gm->battleStage, 4);
   EXPECT_NE(Reachable("Button_BattleStart"), nullptr);
   EXPECT_NE(Reachable("Home_HomeCanvasChange:4"), nullptr);
+}
+
+// On a taller screen the event stages' list runs on down to the tab bar instead of stopping where it
+// stops on the usual one.
+TEST_F(HomeScreen, TheEventListRunsDownToTheTabBarOnATallScreen) {
+  Veteran(40);
+  for (int height : {960, 1200}) {
+    SCOPED_TRACE(height);
+    engine->SetScreen(540, height);
+    Arrive(240);
+    while (Reachable("Close") != nullptr) Tap("Close", 8);
+    Tap("Home_HomeCanvasChange:4", 15);
+    const engine::Rect list = engine->Scenes().Current()->Find("JourneyScroll")->CanvasRect();
+    const engine::Rect bar = Reachable("Home_HomeCanvasChange:3")->CanvasRect();
+    EXPECT_LT(list.y + list.h, bar.y) << "the list ends above the tab bar";
+    EXPECT_GT(list.y + list.h, bar.y - 60) << "with no empty band between them";
+  }
 }
 
 }  // namespace
@@ -243,7 +262,27 @@ TEST_F(HomeWithoutStory, ANewRecordComesUpAtHomeAndKeepsTheChapterDue) {
 namespace cardfort::testing {
 namespace {
 
-class StageGroup : public HomeSceneTest {};
+class StageGroup : public HomeSceneTest {
+ protected:
+  // The open chest's window ends a margin below its last row, with no empty band.
+  void ExpectTheChestWindowFitsItsRows() {
+    engine::Node* window = engine->Scenes().Current()->Find("chestResultWindow");
+    ASSERT_NE(window, nullptr);
+    if (!window->ActiveSelf()) return;
+    float lowest = 0;
+    int rows = 0;
+    for (int k = 0; k < 5; ++k) {
+      engine::Node* row = window->Find("chestResultObj:" + std::to_string(k));
+      if (row == nullptr || !row->ActiveSelf()) continue;
+      lowest = std::max(lowest, row->CanvasRect().y + row->CanvasRect().h);
+      ++rows;
+    }
+    ASSERT_GT(rows, 0) << "an open chest shows what it gave";
+    const engine::Rect frame = window->Find("Frame")->CanvasRect();
+    EXPECT_GT(frame.y + frame.h, lowest) << "the frame holds its rows";
+    EXPECT_LT(frame.y + frame.h - lowest, 40) << rows << " rows in a frame of height " << frame.h;
+  }
+};
 
 // The first group cleared with three stars everywhere: opening its fifteen chests by taps, stage by
 // stage from the last one down, opens stage 6 at the last chest and centres it.
@@ -260,6 +299,7 @@ TEST_F(StageGroup, OpeningTheFifteenChestsOpensTheNextGroup) {
     ASSERT_EQ(gm->battleStage, stage);
     for (int chest = 0; chest < 3; ++chest) {
       Tap("StageChestOpenButton:" + std::to_string(chest), 10);
+      ExpectTheChestWindowFitsItsRows();
       if (Reachable("Close") != nullptr) Tap("Close", 6);
     }
   }

@@ -208,6 +208,22 @@ TEST_F(Shell, TheNewsListsTheNewestFirstAndPutsItsBadgeOut) {
   EXPECT_TRUE(sounds.played.empty()) << "the updates tab is already shown";
 }
 
+// The home's toast raised just before a window opens does not stay over that window's card.
+TEST_F(Shell, TheToastMovesOffAWindowThatOpensWhileItShows) {
+  Veteran(12);
+  ArriveAndSettle();
+  home().PopUpText("Not enough gems");
+  Frames(2);
+  Tap("Button_AdChargeOpen", 12);
+  ASSERT_EQ(Toast(), "Not enough gems");
+  engine::Node* back = Named("popUpTextObj")->Find("Back");
+  engine::Node* frame = Named("homeWindowBOX:2")->Find("Frame");
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(back->CanvasRect().Intersects(frame->CanvasRect()))
+      << back->CanvasRect().y << " against " << frame->CanvasRect().y;
+}
+
 // A monster on the home's hill turns back near the edges and never steps beyond them.
 TEST(HomeMonsters, TurnBackNearTheEdgesAndStopAtThem) {
   using engine::Vec2;

@@ -56,6 +56,36 @@ TEST(ToastPlace, MovesOffAnOpenWindowInTheScene) {
   EXPECT_NEAR(toast.Find("Back")->CanvasRect().Centre().y, 960 * 0.42f, 1);
 }
 
+// A window that opens while the toast is still up (a claim's message, then the card it speaks of)
+// pushes the toast off it, and its closing lets the toast back.
+TEST(ToastPlace, MovesOffAWindowThatOpensUnderIt) {
+  engine::HeadlessEngine headless;
+  auto& toast = headless.engine.Scenes().Persistent().Add<Toast>(headless.engine);
+  auto& window = headless.scene().Add<Window>(headless.engine, "Stamps", "Stamps", Vec2{470, 460});
+  toast.Show("Seven login days fill a card");
+  headless.Frames(2);
+  window.Open();
+  headless.Frames(2);
+  const Rect frame = window.Frame().CanvasRect(), shown = toast.Find("Back")->CanvasRect();
+  EXPECT_FALSE(shown.Intersects(frame)) << shown.y << " against " << frame.y << ".." << frame.y + frame.h;
+
+  window.Close();
+  headless.Frames(2);
+  EXPECT_NEAR(toast.Find("Back")->CanvasRect().Centre().y, 960 * 0.42f, 1);
+}
+
+// A window that carries its title in its body shows no empty ribbon at its top.
+TEST(WindowTitle, ItsRibbonShowsOnlyWithATitle) {
+  engine::HeadlessEngine headless;
+  auto& window = headless.scene().Add<Window>(headless.engine, "Invite", "", Vec2{460, 380});
+  window.Open();
+  headless.Frames(1);
+  EXPECT_FALSE(window.Frame().Find("Header")->ActiveInHierarchy());
+  window.SetTitle("Community");
+  headless.Frames(1);
+  EXPECT_TRUE(window.Frame().Find("Header")->ActiveInHierarchy());
+}
+
 TEST(ScreenDim, CoversTheScreenOnceWhereverItsParentStands) {
   engine::HeadlessEngine headless;
   auto& holder = headless.scene().Add<engine::Node>("Holder");

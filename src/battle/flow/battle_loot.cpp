@@ -369,6 +369,8 @@ void BattleManager::ReBattleButtonEdit() {
   result_.reBattleText =
       (energy < price ? fmt::format("<color=red>{}</color>", energy) : fmt::format("{}", energy)) +
       fmt::format(" / {}", price);
+  result_.reBattleCost = price;
+  result_.reBattleShort = energy < price;
   reBattleShown_ = result_.reBattle;
 }
 

@@ -132,7 +132,10 @@ void BattleManager::BMInit() {
   battleMode = gm_.battleMode;
 
   std::string stage;
-  if (const Stage_EventDB* e = EventStage())
+  // The tutorial borrows stage 0, which no player picks: it is named for what it is.
+  if (eventBool)
+    stage = Lang(BattleText::TutorialStage);
+  else if (const Stage_EventDB* e = EventStage())
     stage = "Stage\n" + gm_.ReturnText(e->stageName);
   else
     stage = fmt::format("Stage {}        ", battleStageBM);

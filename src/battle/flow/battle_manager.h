@@ -39,6 +39,7 @@ struct BattleText {
     RebornLabel = 6,
     TutorialEnd = 7,
     DoubleLabel = 8,
+    TutorialStage = 32,  // the tutorial battle's name in the top bar
     Count
   };
 };

@@ -30,7 +30,9 @@ struct ResultView {
   bool showStars = false;
   std::string rebornText, doubleText, reBattleText;
   bool reborn = false, doubled = false, reBattle = false;
-  int rebornsLeft = 0;  // with none left the reborn button is shown but only answers "bad"
+  int reBattleCost = 0;        // the energy a re-battle takes, shown beside the energy icon
+  bool reBattleShort = false;  // less energy than that: the tap asks for energy first
+  int rebornsLeft = 0;         // with none left the reborn button is shown but only answers "bad"
 };
 
 // What the battle controller shows. The scene's view implements it; a battle without a screen (the

@@ -37,6 +37,10 @@ constexpr const char* kFields[] = {"bg/field-forest", "bg/field-desert",  "bg/fi
 constexpr Vec2 kFieldUnits{8, 14.22f};  // the field picture's size in world units
 constexpr float kWallTop = -5.0f;       // where the battlements of the lord's base begin
 constexpr Vec2 kWallUnits{8, 2.96f};
+// Two courses of the wall's bricks, in the wall picture's own pixels (it is drawn at twice 540 × 200):
+// they repeat downwards from where the picture's last two courses begin.
+constexpr engine::Rect kWallCourses{0, 184, 1080, 120};
+constexpr float kWallCoursesAt = 304;  // where the repeat begins in the picture, in its pixels
 constexpr float kTopBar = 68;
 constexpr Vec2 kCommentBubble{250, 76};
 constexpr float kNumberLife = 0.8f;  // seconds a floating number rises
@@ -59,6 +63,23 @@ BattleView::BattleView(engine::Engine& engine, engine::Node& world, ShakeByPerli
   wall.size = kWallUnits;
   wall.position = {0, kWallTop - kWallUnits.y / 2};
   wall.order = -900;
+  // Beside them, for a screen wider than the field, their mirror images: the verges and the wall go on
+  // to the screen's edges.
+  for (int side = 0; side < 2; ++side) {
+    // They overlap the field by a hair, so that no seam of the screen's colour shows between.
+    const float x = (side == 0 ? -1.0f : 1.0f) * (kFieldUnits.x - 0.04f);
+    auto& verge = world_.Add<engine::Image>(assets, kFields[0], "FieldBeside");
+    verge.size = kFieldUnits;
+    verge.position = {x, 0};
+    verge.flipX = true;
+    verge.order = -1000;
+    auto& more = world_.Add<engine::Image>(assets, "bg/wall", "WallBeside");
+    more.size = kWallUnits;
+    more.position = {x, wall.position.y};
+    more.flipX = true;
+    more.order = -900;
+    beside_[side] = {&verge, &more};
+  }
 
   BuildMarkers();
   BuildTopBar();
@@ -80,7 +101,9 @@ Vec2 BattleView::ToView(Vec2 world) const { return CanvasToLocal(world_.WorldMat
 
 void BattleView::SetField(int backGround) {
   const int count = static_cast<int>(std::size(kFields));
-  field_->SetPicture(engine_.GetAssets(), kFields[backGround >= 0 && backGround < count ? backGround : 0]);
+  const char* picture = kFields[backGround >= 0 && backGround < count ? backGround : 0];
+  field_->SetPicture(engine_.GetAssets(), picture);
+  for (auto [verge, wall] : beside_) verge->SetPicture(engine_.GetAssets(), picture);
 }
 
 // --- Top bar ------------------------------------------------------------------------------------------
@@ -617,9 +640,7 @@ void BattleView::Update(float /*dt*/) {
   const float realDt = static_cast<float>(engine_.Time().dt);
   size = engine_.CanvasSize();
   if (auto* bar = FindAs<engine::Panel>("TopBar")) bar->size.x = size.x;
-  // The world fills the canvas's height or width, whichever is reached first, centred.
-  const float ppu = std::min(size.x / kFieldUnits.x, size.y / 14.0f);
-  world_.scale = {ppu, -ppu};
+  FitField();
   UpdateMarkers(realDt);
   UpdateNumbers(realDt);
   if (warning_ != nullptr && warningAge_ >= 0) {
@@ -633,6 +654,38 @@ void BattleView::Update(float /*dt*/) {
       warningAge_ = -1;
     }
   }
+}
+
+// The world fills the canvas's height or width, whichever is reached first. On a screen taller than
+// the field, the field's top meets the top bar instead of leaving a band under it, and the wall goes on
+// down to the bottom edge.
+void BattleView::FitField() {
+  const float ppu = std::min(size.x / kFieldUnits.x, size.y / 14.0f);
+  world_.scale = {ppu, -ppu};
+  const float spareAbove = (size.y - kFieldUnits.y * ppu) / 2 - kTopBar;
+  world_.position.y = spareAbove > 0 ? -spareAbove : 0;
+  const bool wide = size.x > kFieldUnits.x * ppu + 1;
+  for (auto [verge, wall] : beside_) {
+    verge->SetActive(wide);
+    wall->SetActive(wide);
+  }
+
+  const float course = kWallUnits.y * kWallCourses.h / 400;
+  const float bottom = (world_.position.y - size.y / 2) / ppu;  // the canvas's bottom edge, in the world
+  float top = kWallTop - kWallUnits.y * kWallCoursesAt / 400;
+  std::size_t used = 0;
+  for (; top > bottom; top -= course, ++used) {
+    if (used == wallBelow_.size()) {
+      auto& bricks = world_.Add<engine::Image>(engine_.GetAssets(), "bg/wall", "WallBelow");
+      bricks.source = kWallCourses;
+      bricks.size = {kWallUnits.x, course + 0.04f};  // a hair over the next, so that no seam shows
+      bricks.order = -899;
+      wallBelow_.push_back(&bricks);
+    }
+    wallBelow_[used]->position = {0, top - course / 2};
+    wallBelow_[used]->SetActive(true);
+  }
+  for (; used < wallBelow_.size(); ++used) wallBelow_[used]->SetActive(false);
 }
 
 }  // namespace cardfort

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/flow/battle_screen.h"
@@ -118,14 +119,18 @@ class BattleView : public engine::Node, public BattleScreen {
   void UpdateNumbers(float realDt);
   void EndWarning();
   void UpdateRangeButtons();
+  void FitField();
 
   engine::Engine& engine_;
   engine::Node& world_;
   ShakeByPerlinNoise& camera_;
   BattleManager* battle_ = nullptr;
 
-  // The field.
+  // The field, and the courses of bricks that carry the wall down to a tall screen's bottom edge.
   engine::Image* field_ = nullptr;
+  std::vector<engine::Image*> wallBelow_;
+  // The field's and the wall's mirror images left and right of them, for a screen wider than the field.
+  std::array<std::pair<engine::Image*, engine::Image*>, 2> beside_{};
   // Top bar.
   engine::Label* stage_ = nullptr;
   widgets::Gauge* wave_ = nullptr;

@@ -126,6 +126,7 @@ class ResultPanel : public engine::Node {
   void Update(float dt) override;
 
  private:
+  void PlaceReBattleCost(const ResultView& view);
   engine::Engine& engine_;
   BattleView& view_;
   BattleManager* battle_ = nullptr;
@@ -142,6 +143,8 @@ class ResultPanel : public engine::Node {
   widgets::GameButton* reborn_;
   widgets::GameButton* double_;
   widgets::GameButton* reBattle_;
+  engine::Image* reBattleBolt_ = nullptr;
+  engine::Label* reBattleCost_;
   widgets::GameButton* home_;
   widgets::Window* stoneWindow_;
   widgets::StoneDetail* stoneDetail_;

@@ -10,6 +10,7 @@
 #include "core/gm.h"
 #include "engine/assets.h"
 #include "engine/engine.h"
+#include "engine/text.h"
 #include "engine/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -166,6 +167,16 @@ ResultPanel::ResultPanel(engine::Engine& engine, BattleView& view)
   reborn_ = &frame_->Add<GameButton>(engine, "GameOverReborn", "", ButtonKind::Gold, Vec2{300, 62}, 22);
   double_ = &frame_->Add<GameButton>(engine, "Button_AdRewardReGet", "", ButtonKind::Gold, Vec2{300, 62}, 22);
   reBattle_ = &frame_->Add<GameButton>(engine, "ReBattleButton", "", ButtonKind::Blue, Vec2{210, 58}, 20);
+  // The re-battle reads like the home's battle button: its word, then the energy it takes.
+  engine::Node& reBattleFace = *reBattle_->Children()[1];
+  if (engine.GetAssets().HasPicture("icon/energy")) {
+    reBattleBolt_ = &reBattleFace.Add<engine::Image>(engine.GetAssets(), "icon/energy", "EnergyIcon");
+    reBattleBolt_->size = {24, 24};
+    reBattleBolt_->preserveAspect = true;
+  }
+  reBattleCost_ =
+      &reBattleFace.Add<engine::Label>("", TextOf(20, palette::kCream, engine::Align::Start), "Cost");
+  reBattleCost_->size = {40, 30};
   home_ = &frame_->Add<GameButton>(engine, "Scene_ToHomeScene", "", ButtonKind::Violet, Vec2{210, 58}, 20);
   for (GameButton* b : {reborn_, double_, reBattle_, home_}) b->anchor = {0.5f, 1};
 
@@ -272,7 +283,7 @@ void ResultPanel::Show(bool shown, const ResultView& view) {
   double_->SetActive(view.doubled);
   double_->SetText(view.doubleText);
   reBattle_->SetActive(view.reBattle);
-  reBattle_->SetText(view_.Text(BattleViewText::ReBattle) + " " + view.reBattleText);
+  PlaceReBattleCost(view);
   home_->SetText(view_.Text(BattleViewText::Home));
   const bool pair = view.reBattle;
   home_->position = {pair ? 112.0f : 0.0f, -22};
@@ -297,6 +308,29 @@ void ResultPanel::Show(bool shown, const ResultView& view) {
   }
   // The stars earned light up one by one in Update.
   starsEarned_ = won ? view.stars : 0;
+}
+
+// The word, the energy icon and the cost, centred together on the button; a cost beyond the energy
+// left is red.
+void ResultPanel::PlaceReBattleCost(const ResultView& view) {
+  engine::Label& word = reBattle_->TextLabel();
+  word.SetText(view_.Text(BattleViewText::ReBattle));
+  reBattleCost_->SetText(std::to_string(view.reBattleCost));
+  reBattleCost_->EditStyle().color = view.reBattleShort ? palette::kRed : palette::kCream;
+  const float wordWidth = engine_.Text().MeasureLine(word.Text(), word.Style().size) + 4;
+  const float costWidth = engine_.Text().MeasureLine(reBattleCost_->Text(), reBattleCost_->Style().size) + 4;
+  const float bolt = reBattleBolt_ != nullptr ? reBattleBolt_->size.x + 4 : 0;
+  const float total = wordWidth + 8 + bolt + costWidth;
+  float x = -total / 2;
+  word.size.x = wordWidth;
+  word.position.x = x + wordWidth / 2;
+  x += wordWidth + 8;
+  if (reBattleBolt_ != nullptr) {
+    reBattleBolt_->position = {x + reBattleBolt_->size.x / 2, 0};
+    x += bolt;
+  }
+  reBattleCost_->size.x = costWidth;
+  reBattleCost_->position = {x + costWidth / 2, 0};
 }
 
 void ResultPanel::Update(float /*dt*/) {

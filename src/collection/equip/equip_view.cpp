@@ -52,9 +52,14 @@ void EquipManager::BuildView() {
     auto& mark = ui::AddPanel(engine_, button, palette::kGold, {40, 6}, {0, 20});
     presetMarks_[b] = &mark;
     if (b >= 1) {
-      blockers_[b - 1] =
-          &AddBlock(area, {96, 44}, at, WithNumber(T(CollectionText::StageShort), kStageNotes[b - 1]));
-      blockers_[b - 1]->Add<widgets::Padlock>(engine_, 18).position = {-36, 0};
+      engine::Blocker& block =
+          AddBlock(area, {96, 44}, at, WithNumber(T(CollectionText::StageShort), kStageNotes[b - 1]));
+      // The padlock over its note, so that a long note (in either language) keeps clear of it.
+      engine::Node& note = *block.Children().front();
+      note.size.y = 30;
+      note.position = {0, 8};
+      block.Add<widgets::Padlock>(engine_, 16).position = {0, -12};
+      blockers_[b - 1] = &block;
     }
   }
   blockers_[3] = &AddBlock(area, {0, 0}, {0, 0}, "");  // unused; kept so every blocker index exists

@@ -39,6 +39,17 @@ TEST_F(BattleTest, AStageIsWonAndPaysExactlyWhatTheResultShows) {
   EXPECT_TRUE(battle->Result().reBattle) << "the double keeps the way to a re-battle";
   EXPECT_EQ(gm->SD.rewardPassValue, 1) << "the double went through the bonus dispatch";
 
+  // The re-battle shows its price, marked while the energy left is short of it; a tap then brings
+  // the energy and the mark goes.
+  gm->SD.playerEnergy = gm->energyUse - 1;
+  battle->ReBattleButtonEdit();
+  EXPECT_EQ(battle->Result().reBattleCost, gm->energyUse);
+  EXPECT_TRUE(battle->Result().reBattleShort);
+  battle->ReBattleButton();
+  EXPECT_EQ(gm->SD.playerEnergy, gm->energyUse + 59);
+  EXPECT_FALSE(battle->Result().reBattleShort);
+  EXPECT_TRUE(battle->Result().reBattle);
+
   // The record holds it all after a kill on the result screen.
   engine_.reset();
   ASSERT_TRUE(Restart());

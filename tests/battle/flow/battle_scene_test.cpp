@@ -249,6 +249,37 @@ TEST(BattleCamera, ShakesVisiblyForASecondAndComesBackToRest) {
   EXPECT_EQ(camera->position.y, rest.y);
 }
 
+// The field's and the wall's pictures cover the whole screen under the top bar at every shape: no band
+// of bare background above the road, under the wall or beside them.
+TEST(BattleField, CoversTheScreenUnderTheTopBarAtEveryShape) {
+  for (auto [width, height] : {std::pair{540, 960}, std::pair{540, 1200}, std::pair{720, 960}}) {
+    SCOPED_TRACE(::testing::Message() << width << " x " << height);
+    BattleSceneRun run(0, 1, 1, 3);
+    run.engine().SetScreen(width, height);
+    run.Frames(3);
+    std::vector<engine::Rect> drawn;
+    std::vector<engine::Node*> pending = {run.Find("World")};
+    while (!pending.empty()) {
+      engine::Node* node = pending.back();
+      pending.pop_back();
+      for (const auto& child : node->Children()) pending.push_back(child.get());
+      const std::string& name = node->Name();
+      const bool picture = name.rfind("Field", 0) == 0 || name.rfind("Wall", 0) == 0;
+      if (picture && node->ActiveInHierarchy()) drawn.push_back(node->CanvasRect());
+    }
+    const engine::Rect bar = run.Find("TopBar")->CanvasRect();
+    const engine::Vec2 canvas = run.engine().CanvasSize();
+    int bare = 0;
+    for (float y = bar.y + bar.h + 1; y < canvas.y; y += 8)
+      for (float x = 1; x < canvas.x; x += 8)
+        if (std::none_of(drawn.begin(), drawn.end(), [&](const engine::Rect& r) {
+              return r.Contains({x, y});
+            }))
+          ++bare;
+    EXPECT_EQ(bare, 0) << "points of bare background";
+  }
+}
+
 // The speed button stores its step at once: a battle left by a kill still hands it to the next one.
 TEST(BattleSpeed, TheButtonStoresTheStepItSets) {
   BattleSceneRun run(0, 1, 1, 3);
