@@ -169,6 +169,7 @@ std::vector<TextRenderer::Line> TextRenderer::Wrap(const std::vector<StyledChar>
       line.width = 0;
       for (auto& c : line.chars) line.width += Advance(c.character, pixels);
       for (auto& c : next.chars) next.width += Advance(c.character, pixels);
+      next.wrapped = true;
       lines.push_back(std::move(next));
       lastBreak = 0;
     }
@@ -177,7 +178,34 @@ std::vector<TextRenderer::Line> TextRenderer::Wrap(const std::vector<StyledChar>
     target.chars.push_back(sc);
     target.width += advance;
   }
+  if (wrap && maxWidth > 0) KeepOrphansCompany(lines, pixels, maxWidth);
   return lines;
+}
+
+void TextRenderer::KeepOrphansCompany(std::vector<Line>& lines, int pixels, float maxWidth) {
+  constexpr std::size_t kOrphan = 2, kCompany = 4;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    Line& last = lines[i];
+    const bool endsParagraph = i + 1 == lines.size() || !lines[i + 1].wrapped;
+    if (!last.wrapped || !endsParagraph || last.chars.empty() || last.chars.size() > kOrphan ||
+        !IsCjk(last.chars.front().character))
+      continue;
+    Line& above = lines[i - 1];
+    // The latest place in the line above that leaves the last line at least kCompany characters.
+    const std::size_t want = kCompany - last.chars.size();
+    if (above.chars.size() <= want + 1) continue;
+    for (std::size_t k = above.chars.size() - want; k > 1; --k) {
+      if (!MayBreakBetween(above.chars[k - 1].character, above.chars[k].character)) continue;
+      float moved = 0;
+      for (std::size_t c = k; c < above.chars.size(); ++c) moved += Advance(above.chars[c].character, pixels);
+      if (last.width + moved > maxWidth) break;
+      last.chars.insert(last.chars.begin(), above.chars.begin() + static_cast<long>(k), above.chars.end());
+      above.chars.resize(k);
+      last.width += moved;
+      above.width -= moved;
+      break;
+    }
+  }
 }
 
 RenderedText TextRenderer::Render(const std::string& utf8, const TextStyle& style, Vec2 box) {

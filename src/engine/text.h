@@ -67,7 +67,11 @@ class TextRenderer {
   struct Line {
     std::vector<StyledChar> chars;
     float width = 0;
+    bool wrapped = false;  // begun by a wrap, not by a line break of the text
   };
+  // A wrapped paragraph of Japanese does not end on a line of one or two characters: the line above
+  // hands it a few more at the nearest place it may break.
+  void KeepOrphansCompany(std::vector<Line>& lines, int pixels, float maxWidth);
   TTF_Font* Font(std::size_t index, int pixels, int outline);
   std::size_t FontFor(char32_t character, int pixels);
   float Advance(char32_t character, int pixels);

@@ -86,6 +86,29 @@ TEST(Labels, WrapShrinkAndReportWhatDoesNotFit) {
   EXPECT_GT(label.TextSize().x, 0) << "invalid UTF-8 still draws";
 }
 
+// Ten characters in a line that holds nine would leave one alone below; the line above hands it three.
+TEST(Labels, AJapaneseParagraphDoesNotEndOnALoneCharacter) {
+  HeadlessEngine headless;
+  TextStyle style;
+  style.size = 20;
+  style.shrinkToFit = false;
+  auto& probe = headless.scene().Add<Label>("", style);
+  std::string nine, six;
+  for (int i = 0; i < 9; ++i) nine += "\xe9\xad\x94";  // 魔
+  for (int i = 0; i < 6; ++i) six += "\xe9\xad\x94";
+  probe.SetText(nine);
+  const float nineWide = probe.TextSize().x, sixWide = [&] {
+    probe.SetText(six);
+    return probe.TextSize().x;
+  }();
+  auto& label = headless.scene().Add<Label>("", style);
+  label.size = {nineWide + 2, 200};
+  label.SetText(nine + "\xe9\xad\x94");
+  EXPECT_LE(label.TextSize().x, sixWide + 1) << "six above, four below";
+  label.SetText("We went down to the sea and swam for an hour or so.");
+  EXPECT_FALSE(label.Clipped());
+}
+
 }  // namespace
 }  // namespace cardfort::engine
 
