@@ -24,6 +24,39 @@ std::shared_ptr<Texture> Assets::Picture(const std::string& name) {
   return texture;
 }
 
+std::shared_ptr<Texture> Assets::PicturePart(const std::string& name, const Rect& part) {
+  // Whole pixels, cut as the renderer cuts a source rectangle.
+  const SDL_Rect cut{static_cast<int>(part.x), static_cast<int>(part.y), static_cast<int>(part.w),
+                     static_cast<int>(part.h)};
+  const std::string key = name + "@" + std::to_string(cut.x) + "," + std::to_string(cut.y) + "," +
+                          std::to_string(cut.w) + "," + std::to_string(cut.h);
+  auto it = pictures_.find(key);
+  if (it != pictures_.end()) return it->second;
+  std::filesystem::path file = root_ / "art" / (name + ".png");
+  SDL_Surface* whole = IMG_Load(file.c_str());
+  if (whole == nullptr) throw MissingAsset("missing picture " + file.string());
+  SDL_Rect inside{};
+  const SDL_Rect bounds{0, 0, whole->w, whole->h};
+  if (SDL_IntersectRect(&cut, &bounds, &inside) == SDL_FALSE || inside.w != cut.w || inside.h != cut.h) {
+    SDL_FreeSurface(whole);
+    throw MissingAsset("picture " + file.string() + " is smaller than the part asked of it");
+  }
+  SDL_Surface* band =
+      SDL_CreateRGBSurfaceWithFormat(0, cut.w, cut.h, whole->format->BitsPerPixel, whole->format->format);
+  std::shared_ptr<Texture> texture;
+  if (band != nullptr) {
+    // A plain copy of the pixels, alpha and all.
+    SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+    SDL_Rect from = cut;
+    if (SDL_BlitSurface(whole, &from, band, nullptr) == 0) texture = renderer_.MakeTexture(band);
+    SDL_FreeSurface(band);
+  }
+  SDL_FreeSurface(whole);
+  if (!texture) throw MissingAsset("cannot use picture " + file.string());
+  pictures_[key] = texture;
+  return texture;
+}
+
 bool Assets::HasPicture(const std::string& name) const {
   return pictures_.count(name) != 0 || std::filesystem::exists(root_ / "art" / (name + ".png"));
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/geometry.h"
 #include "engine/renderer.h"
 
 namespace cardfort::engine {
@@ -24,6 +25,9 @@ class Assets {
   std::filesystem::path Path(const std::string& relative) const { return root_ / relative; }
   // A picture by its name under art/, without extension ("ui/button-gold"). Throws MissingAsset.
   std::shared_ptr<Texture> Picture(const std::string& name);
+  // Only the part of a picture that falls in whole pixels of `part`, kept on its own: a screen that shows a
+  // band of a large picture holds the band alone. The same as drawing the picture with `part` as source.
+  std::shared_ptr<Texture> PicturePart(const std::string& name, const Rect& part);
   bool HasPicture(const std::string& name) const;
   std::string ReadText(const std::string& relative) const;
 

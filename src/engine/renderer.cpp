@@ -13,7 +13,7 @@ namespace {
 // Stretched pictures not drawn for this many frames are let go; past the budget of pixels, all but those
 // drawn in the last frame are.
 constexpr std::uint64_t kStretchFrames = 60;
-constexpr std::int64_t kStretchPixelBudget = 8'000'000;
+constexpr std::int64_t kStretchPixelBudget = 4'000'000;
 
 }  // namespace
 

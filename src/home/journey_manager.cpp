@@ -86,9 +86,12 @@ JourneyManager::JourneyManager(Engine& engine, HomeManager& home)
         engine.GetRenderer(), k == EventPanel::October ? Color::Hex(0x6b3a2a) : palette::kPanel, 18, 4);
     root.Add<engine::Panel>(face.texture, face.insets, "Face").size = root.size;
     // A band of the event's battlefield shows faintly through the face.
-    auto& field = root.Add<Image>(engine.GetAssets(), kFieldPictures[k % std::size(kFieldPictures)], "Field");
-    field.size = {root.size.x - 12, root.size.y - 14};
-    field.source = Rect{0, 760, 1080, 1080 * field.size.y / field.size.x};
+    const Vec2 fieldSize{root.size.x - 12, root.size.y - 14};
+    auto& field =
+        root.Add<Image>(engine.GetAssets().PicturePart(kFieldPictures[k % std::size(kFieldPictures)],
+                                                       Rect{0, 760, 1080, 1080 * fieldSize.y / fieldSize.x}),
+                        "Field");
+    field.size = fieldSize;
     field.tint = Color{1, 1, 1, 0.22f};
     p.root = &root;
     p.icon = &root.Add<Image>();

@@ -332,9 +332,21 @@ void PhysicsWorld::Step(float dt, std::vector<Contact>& enters) {
     body.bounds = physics::Bounds(PlacedAt(body, body.position));
   }
 
-  // In order of time, then of the pair: by the pair first, then stably by the time.
-  RadixSortBy(starts_, startsScratch_, [](const Start& x) { return PairKey(x.contact.a, x.contact.b); });
+  // In order of time, then of the pair. A pair starts at most once a step, so sorting each run of one time
+  // by its pairs afterwards gives the same order as a stable sort by the pair first, for less: few
+  // contacts share a moment but those that started the step touching.
   RadixSortBy(starts_, startsScratch_, [](const Start& x) { return TimeKey(x.time); });
+  for (auto run = starts_.begin(); run != starts_.end();) {
+    const std::uint64_t time = TimeKey(run->time);
+    const auto end =
+        std::find_if(run + 1, starts_.end(), [time](const Start& x) { return TimeKey(x.time) != time; });
+    if (end - run > 1) {
+      std::sort(run, end, [](const Start& x, const Start& y) {
+        return PairKey(x.contact.a, x.contact.b) < PairKey(y.contact.a, y.contact.b);
+      });
+    }
+    run = end;
+  }
   for (const Start& start : starts_) enters.push_back(start.contact);
   RadixSortBy(nextTouching_, touchingScratch_, [](std::uint64_t x) { return x; });
   touching_.swap(nextTouching_);

@@ -62,6 +62,14 @@ TimeSpan CircleAgainstBox(const PlacedShape& circle, const PlacedShape& box, Vec
   const Vec half{box.half};
   const double radius = circle.radius;
 
+  // Every piece lies within the box grown by the radius on all four sides. A line that misses that by more
+  // than rounding could blur meets none of them, which is most pairs that the bounds let through.
+  const double slack = 1e-6 * (std::abs(start.x) + std::abs(start.y) + std::abs(rate.x) + std::abs(rate.y) +
+                               half.x + half.y + radius);
+  const TimeSpan grown = Intersect(Slab(start.x, rate.x, half.x + radius + slack),
+                                   Slab(start.y, rate.y, half.y + radius + slack));
+  if (grown.lo > grown.hi) return kNever;
+
   TimeSpan span = Intersect(Slab(start.x, rate.x, half.x + radius), Slab(start.y, rate.y, half.y));
   span = Join(span, Intersect(Slab(start.x, rate.x, half.x), Slab(start.y, rate.y, half.y + radius)));
   const std::array<Vec, 4> corners{
