@@ -9,8 +9,9 @@
 // battle_frame_p99_ms: the 99th percentile of whole frames drawn by the software renderer at 540 × 960.
 // physics_vs_box2d: the yardstick library's time for the battle's bodies, sensors and searches over our
 // physics world's, or 0 when the two found different contacts. server_writes_per_s and
-// leaderboard_own_rank_ms: the server's, through HTTP on loopback (server_bench.cpp). peak_rss_mb: the run's
-// peak memory.
+// leaderboard_own_rank_ms: the server's, through HTTP on loopback (server_bench.cpp). peak_rss_mb: the
+// peak memory up to the end of the heavy battles (the start, the saves and the battles);
+// peak_rss_whole_run_mb: the peak of the whole run, the long lists, the yardstick and the server included.
 //
 // `cardfort-bench battle [ENEMIES [FRAMES]]` runs only the heavy battle's logic (150 enemies and 300 frames
 // unless told) and prints its median frame and the run's peak memory: a profiler's run of one battle size.
@@ -198,14 +199,24 @@ int main(int argc, char** argv) {
 
   const auto root = engine::Assets::FindRoot(argv[0]);
   constexpr int kEnemies = 150, kFrames = 300;
-  const bench::BattleFigures heavy = bench::RunHeavyBattle(root, kEnemies, kFrames, true);
-  const bench::BattleFigures crowded = bench::RunHeavyBattle(root, 10 * kEnemies, kFrames / 3, false);
+  // The logic is timed on battles that are not drawn, so that both sizes are timed alike; the whole frames
+  // are timed on a drawn one.
+  const bench::BattleFigures drawn = bench::RunHeavyBattle(root, kEnemies, kFrames, true);
+  const bench::BattleFigures heavy = bench::RunHeavyBattle(root, kEnemies, kFrames, false);
+  // Both over the same frames: the crowd takes a while to gather around the monsters, and its frames grow
+  // dearer as it does.
+  const bench::BattleFigures crowded = bench::RunHeavyBattle(root, 10 * kEnemies, kFrames, false);
   fmt::print("battle_live_enemies: {}\nbattle_live_shots: {}\n", heavy.liveEnemies, heavy.liveShots);
   fmt::print("battle_logic_ms: {:.3f}\n", heavy.logicMedianMs);
   fmt::print("battle_logic_10x_ratio: {:.2f}\n", crowded.logicMedianMs / heavy.logicMedianMs);
   fmt::print("battle_logic_cpu_ms: {:.3f}\n", heavy.logicCpuMedianMs);
   fmt::print("battle_logic_10x_cpu_ratio: {:.2f}\n", crowded.logicCpuMedianMs / heavy.logicCpuMedianMs);
-  fmt::print("battle_frame_p99_ms: {:.3f}\n", heavy.frameP99Ms);
+  fmt::print("battle_frame_p99_ms: {:.3f}\n", drawn.frameP99Ms);
+  {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print("peak_rss_mb: {:.1f}\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+  }
   PrintLongLists(root, folder);
 
   const bench::PhysicsComparison physics = bench::ComparePhysics();
@@ -231,6 +242,6 @@ int main(int argc, char** argv) {
 
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  fmt::print("peak_rss_mb: {:.1f}\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+  fmt::print("peak_rss_whole_run_mb: {:.1f}\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
   return 0;
 }
