@@ -102,7 +102,8 @@ void ShopManager::BuildLegendStrip(engine::Node& page) {
     // Beside the tile: "オーパーツ" is the longest name, and must clear the tile's frame.
     auto rareStyle = widgets::TextOf(14, widgets::RarityColor(r));
     rareStyle.wrap = false;
-    ui::AddLabel(buy, gm_.ReturnRareNameSTR(r), rareStyle, {76, 26}, {20, -12});
+    rareStyle.minSize = 10;
+    ui::AddLabel(buy, gm_.ReturnRareNameSTR(r), rareStyle, {62, 26}, {25, -12});
     ui::AddIcon(engine_, buy, ui::Icon::Piece, 18, {6, 13});
     ui::AddLabel(buy, fmt::format("× {}", shop::RareStoneCost(r)), widgets::TextOf(16), {54, 28}, {36, 14});
   }
