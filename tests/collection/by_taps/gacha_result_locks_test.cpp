@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/by_taps/game_by_taps.h"
 #include "collection/gacha/gacha_manager.h"
 #include "core/gm.h"
 #include "core/stone_id.h"
@@ -18,16 +19,10 @@ namespace cardfort::playtest {
 namespace {
 
 // The whole game by taps through the test driver, a player past the tutorials with gems for the gacha.
-class GachaResultLocksByTaps : public ::testing::Test {
+class GachaResultLocksByTaps : public GameByTaps {
  protected:
-  GachaResultLocksByTaps() { driver = std::make_unique<Driver>(Installation(folder, "ja", 11)); }
+  GachaResultLocksByTaps() : GameByTaps("ja", 11) {}
 
-  bool Run(const std::string& line) {
-    auto answer = driver->Execute(line);
-    if (!answer["ok"]) ADD_FAILURE() << line << ": " << answer.dump();
-    return answer["ok"];
-  }
-  GM& gm() { return *GM::ins; }
   void ComeHome() {
     Run("scene HomeScene");
     bool home = false;
@@ -91,9 +86,6 @@ class GachaResultLocksByTaps : public ::testing::Test {
     }
     return -1;
   }
-
-  TempFolder folder;
-  std::unique_ptr<Driver> driver;
 };
 
 // The padlock of each result tile locks and unlocks the very stone it shows, in the ten's fixed layout and

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "collection/by_taps/game_by_taps.h"
 #include "core/gm.h"
 #include "playtest/driver.h"
 #include "support/first_run.h"
@@ -16,17 +17,10 @@ namespace cardfort::playtest {
 namespace {
 
 // The whole game by taps through the test driver, a player past the tutorials on the equipment tab.
-class MergeAllByTaps : public ::testing::Test {
+class MergeAllByTaps : public GameByTaps {
  protected:
-  MergeAllByTaps() { driver = std::make_unique<Driver>(Installation(folder, "en", 7)); }
+  MergeAllByTaps() : GameByTaps("en", 7) {}
 
-  bool Run(const std::string& line) {
-    auto answer = driver->Execute(line);
-    if (!answer["ok"]) ADD_FAILURE() << line << ": " << answer.dump();
-    return answer["ok"];
-  }
-  GM& gm() { return *GM::ins; }
-  SaveData& sd() { return GM::ins->SD; }
   bool Shows(const std::string& text) {
     const auto look = driver->Execute("look");
     for (const auto& shown : look["texts"])
@@ -53,9 +47,6 @@ class MergeAllByTaps : public ::testing::Test {
     return GM::ins->language == 0 ? fmt::format("合成対象数：{}", n) : fmt::format("Total merges: {}", n);
   }
   int Count(int id) { return gm().GetStoneCount(id); }
-
-  TempFolder folder;
-  std::unique_ptr<Driver> driver;
 };
 
 // Merge-all, reached by taps from the single-merge window, makes every merge that the spare copies

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "collection/by_taps/game_by_taps.h"
 #include "core/gm.h"
 #include "core/stone_id.h"
 #include "playtest/driver.h"
@@ -18,17 +19,10 @@ namespace cardfort::playtest {
 namespace {
 
 // The whole game by taps through the test driver, a player past the tutorials in the shop tab.
-class ShopOffersByTaps : public ::testing::Test {
+class ShopOffersByTaps : public GameByTaps {
  protected:
-  ShopOffersByTaps() { driver = std::make_unique<Driver>(Installation(folder, "en", 5)); }
+  ShopOffersByTaps() : GameByTaps("en", 5) {}
 
-  bool Run(const std::string& line) {
-    auto answer = driver->Execute(line);
-    if (!answer["ok"]) ADD_FAILURE() << line << ": " << answer.dump();
-    return answer["ok"];
-  }
-  GM& gm() { return *GM::ins; }
-  SaveData& sd() { return GM::ins->SD; }
   // Closes what greets the player at home until its start button can be tapped. From the title the
   // game goes home by itself; from anywhere else the home is loaded.
   void ComeHome() {
@@ -49,9 +43,6 @@ class ShopOffersByTaps : public ::testing::Test {
     });
     return n;
   }
-
-  TempFolder folder;
-  std::unique_ptr<Driver> driver;
 };
 
 // Every exchange of the shop, tapped once with exactly the gems and pieces that all of them cost: each
