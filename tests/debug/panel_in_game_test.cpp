@@ -125,7 +125,8 @@ TEST_P(PanelTab, StandsClearOfTheNarrationAndTheHomeButtons) {
   Do("set finishChapter 21");
   Do("scene HomeScene");
   Do("until Button_BattleStart 900");
-  for (auto& button : Do("look")["buttons"]) {
+  const json home = Do("look");  // kept: the loop must not walk a part of a temporary
+  for (const auto& button : home["buttons"]) {
     if (button["name"] == "DebugPanel_Toggle" || button["rect"][2] > 200) continue;  // the tab, the wide
     EXPECT_FALSE(Overlap(tab, button["rect"])) << button["name"] << " " << button["rect"].dump();
   }
