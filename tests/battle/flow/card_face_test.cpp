@@ -11,11 +11,9 @@
 #include "battle/flow/battle_view_parts.h"
 #include "battle/units/boss_chest_window.h"
 #include "content/content_loader.h"
-#include "engine/assets.h"
-#include "engine/display.h"
 #include "engine/engine.h"
 #include "engine/renderer.h"
-#include "engine/text.h"
+#include "engine/support/headless_engine.h"
 #include "engine/ui/label.h"
 
 namespace cardfort::testing {
@@ -23,19 +21,12 @@ namespace {
 
 // Every card of the content, in both languages, shows its whole title and text on its face.
 TEST(CardFaces, EveryCardsTitleAndTextFitItsFace) {
-  auto display = engine::Display::OpenHeadless(540, 960);
-  engine::Assets assets(display->GetRenderer(), CARDFORT_ASSET_ROOT);
-  engine::TextRenderer text(display->GetRenderer(), engine::FindFonts());
-  engine::Engine engine(display->GetRenderer(), assets, text);
-  engine.SetScreen(540, 960);
-  engine.Scenes().Register("Test",
-                           [](engine::Engine& e) { return std::make_unique<engine::Scene>(e, "Test"); });
-  engine.Scenes().Load("Test");
-  engine.RunFrame(engine::Engine::kFrameSeconds);
+  engine::HeadlessEngine headless(CARDFORT_ASSET_ROOT);
+  engine::Engine& engine = headless.engine;
   ContentReport report;
   const Content content = LoadContent(CARDFORT_ASSET_ROOT, report);
   auto& face = engine.Scenes().Current()->Add<CardFaceView>(engine, "Card");
-  auto& chestFace = engine.Scenes().Current()->Add<ChestCard>(assets);
+  auto& chestFace = engine.Scenes().Current()->Add<ChestCard>(headless.assets);
 
   std::vector<std::string> clipped;
   for (const MonsterDB& monster : content.db.MD) {
@@ -78,19 +69,12 @@ float PlateLuminance(engine::Renderer& renderer, const engine::Label& label) {
 // On the board and in the boss chest, each rank's text stands out from its plate: a rank-G card writes
 // white on a dark plate, the other ranks ink on a light one.
 TEST(CardFaces, EachRanksTextStandsOutFromItsPlate) {
-  auto display = engine::Display::OpenHeadless(540, 960);
-  engine::Assets assets(display->GetRenderer(), CARDFORT_ASSET_ROOT);
-  engine::TextRenderer text(display->GetRenderer(), engine::FindFonts());
-  engine::Engine engine(display->GetRenderer(), assets, text);
-  engine.SetScreen(540, 960);
-  engine.Scenes().Register("Test",
-                           [](engine::Engine& e) { return std::make_unique<engine::Scene>(e, "Test"); });
-  engine.Scenes().Load("Test");
-  engine.RunFrame(engine::Engine::kFrameSeconds);
+  engine::HeadlessEngine headless(CARDFORT_ASSET_ROOT);
+  engine::Engine& engine = headless.engine;
   engine::Scene& scene = *engine.Scenes().Current();
   auto& face = scene.Add<CardFaceView>(engine, "Card");
   face.position = {-120, 0};
-  auto& chestFace = scene.Add<ChestCard>(assets);
+  auto& chestFace = scene.Add<ChestCard>(headless.assets);
   chestFace.position = {120, 0};
 
   for (int rank = 0; rank <= CardFace::kRankG; ++rank) {
@@ -105,7 +89,7 @@ TEST(CardFaces, EachRanksTextStandsOutFromItsPlate) {
       const auto* label = card->FindAs<engine::Label>("Text");
       ASSERT_NE(label, nullptr);
       const engine::Color ink = label->Style().color;
-      const float plate = PlateLuminance(display->GetRenderer(), *label);
+      const float plate = PlateLuminance(headless.display->GetRenderer(), *label);
       EXPECT_GT(std::abs(Luminance(ink.r, ink.g, ink.b) - plate), 0.6f)
           << card->Name() << " of rank " << rank << ": text and plate too alike";
       EXPECT_EQ(ink.r > 0.9f && ink.g > 0.9f && ink.b > 0.9f, rank == CardFace::kRankG)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/assets.h"
@@ -9,11 +10,12 @@
 
 namespace cardfort::engine {
 
-// An engine over an off-screen picture, with an empty scene called "Test" loaded.
+// An engine over an off-screen picture, with an empty scene called "Test" loaded. Pictures are read
+// from `assetRoot`.
 struct HeadlessEngine {
-  HeadlessEngine()
+  explicit HeadlessEngine(const std::filesystem::path& assetRoot = ".")
       : display(Display::OpenHeadless(540, 960)),
-        assets(display->GetRenderer(), "."),
+        assets(display->GetRenderer(), assetRoot),
         text(display->GetRenderer(), FindFonts()),
         engine(display->GetRenderer(), assets, text) {
     engine.SetScreen(540, 960);
