@@ -25,12 +25,7 @@ class GachaResultLocksByTaps : public GameByTaps {
 
   void ComeHome() {
     Run("scene HomeScene");
-    bool home = false;
-    for (int tries = 0; tries < 20 && !home; ++tries) {
-      home = driver->Execute("until Button_BattleStart 150")["ok"];
-      if (!home) driver->Execute("tap Close");
-    }
-    ASSERT_TRUE(home) << "at home";
+    CloseWhatGreetsAtHome();
   }
   // Pays a draw on the gacha tab, skips its reveal and waits for its results' pull-again button.
   void Draw(const std::string& button) {

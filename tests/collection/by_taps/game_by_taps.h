@@ -27,6 +27,15 @@ class GameByTaps : public ::testing::Test {
   }
   GM& gm() { return *GM::ins; }
   SaveData& sd() { return GM::ins->SD; }
+  // Closes what greets the player at home until its start button can be tapped.
+  void CloseWhatGreetsAtHome() {
+    bool home = false;
+    for (int tries = 0; tries < 20 && !home; ++tries) {
+      home = driver->Execute("until Button_BattleStart 150")["ok"];
+      if (!home) driver->Execute("tap Close");
+    }
+    ASSERT_TRUE(home) << "at home";
+  }
 
   TempFolder folder;
   std::unique_ptr<Driver> driver;

@@ -36,12 +36,7 @@ class MergeAllByTaps : public GameByTaps {
   // Loads the home and closes what greets the player until its start button can be tapped.
   void ComeHome() {
     Run("scene HomeScene");
-    bool home = false;
-    for (int tries = 0; tries < 20 && !home; ++tries) {
-      home = driver->Execute("until Button_BattleStart 150")["ok"];
-      if (!home) driver->Execute("tap Close");
-    }
-    ASSERT_TRUE(home) << "at home";
+    CloseWhatGreetsAtHome();
   }
   std::string Merges(int n) const {
     return GM::ins->language == 0 ? fmt::format("合成対象数：{}", n) : fmt::format("Total merges: {}", n);

@@ -29,12 +29,7 @@ class ShopOffersByTaps : public GameByTaps {
     const auto scene = driver->Execute("look")["scene"];
     if (scene == "TitleScene") Run("until HomeScene 900");
     if (scene != "TitleScene" && scene != "HomeScene") Run("scene HomeScene");
-    bool home = false;
-    for (int tries = 0; tries < 20 && !home; ++tries) {
-      home = driver->Execute("until Button_BattleStart 150")["ok"];
-      if (!home) driver->Execute("tap Close");
-    }
-    ASSERT_TRUE(home) << "at home";
+    CloseWhatGreetsAtHome();
   }
   int Owned(int rarity) {
     int n = 0;
