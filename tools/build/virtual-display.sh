@@ -1,0 +1,53 @@
+# Sourced by the scripts that run the real game in a window on a virtual display.
+#
+# open_display WORK: starts a virtual display on a number that the display server picks itself among
+# the free ones, waits until it takes clients and sets `display` and `xvfb`. Fails with the server's
+# own words when it does not come up.
+#
+# wait_for_window NAME GAME_PID DATA_DIR GAME_ERR: waits for the game's window and sets `window`. Fails
+# at once, with what the game printed and the end of its log, when the game ends before showing one.
+
+open_display() {
+  local work=$1
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >/dev/null 2>"$work/xvfb.err" &
+  xvfb=$!
+  for _ in $(seq 300); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  if ! [ -s "$work/display" ]; then
+    echo "$0: the virtual display did not come up; it said:" >&2
+    tail -n 20 "$work/xvfb.err" >&2 || true
+    return 1
+  fi
+  display=:$(head -n 1 "$work/display" | tr -d '[:space:]')
+}
+
+wait_for_window() {
+  local name=$1 game=$2 data=$3 err=$4
+  window=""
+  # A busy machine (a whole test suite beside it) may take a while to show the first frame.
+  for _ in $(seq 1200); do
+    window=$(DISPLAY=$display xdotool search --name "^$name\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && return 0
+    if ! kill -0 "$game" 2>/dev/null; then
+      local status=0
+      wait "$game" || status=$?
+      say_what_the_game_said "the game ended with $status before it showed a window" "$data" "$err"
+      return 1
+    fi
+    sleep 0.1
+  done
+  say_what_the_game_said "the game showed no window in two minutes" "$data" "$err"
+  return 1
+}
+
+# say_what_the_game_said WHAT DATA_DIR GAME_ERR
+say_what_the_game_said() {
+  echo "$0: $1; the game printed:" >&2
+  tail -n 20 "$3" >&2 || true
+  echo "$0: the end of its log:" >&2
+  tail -n 20 "$2/cardfort.log" >&2 || true
+}
