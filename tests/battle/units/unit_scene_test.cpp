@@ -171,6 +171,41 @@ INSTANTIATE_TEST_SUITE_P(Each, EnemyStatus, ::testing::ValuesIn(kStatuses), [](c
   return name;
 });
 
+// A hold shorter than the red flash of the hit that brings it still shows its tint: the flash gives way
+// to the hold's colour, frame by frame, for as long as the hold lasts.
+struct ShortHold {
+  const char* name;
+  int badType;
+  engine::Color tint;
+};
+const ShortHold kShortHolds[] = {
+    {"faint", BadStatus::Faint, {0.5f, 0.5f, 0.5f, 1}},
+    {"paralysis", BadStatus::Paralysis, {1, 235 / 255.0f, 4 / 255.0f, 1}},
+    {"freeze", BadStatus::Freeze, {0, 1, 1, 1}},
+};
+
+class ShortHoldTint : public UnitSceneTest, public ::testing::WithParamInterface<ShortHold> {};
+
+TEST_P(ShortHoldTint, ShowsThroughTheFlashOfItsHit) {
+  const ShortHold& c = GetParam();
+  Enemy& enemy = Target({0, 3});
+  Play(0.2);
+  const engine::Color plain = enemy.Figure().Pieces().front()->tint;
+  ASSERT_GT(enemy.EnemyDamageRcv(10, c.badType, 0.2f), 0);
+  int tinted = 0, held = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    if (enemy.badTime > 0) ++held;
+    if (enemy.Figure().Pieces().front()->tint == c.tint) ++tinted;
+    h.Frames(1);
+  }
+  EXPECT_GT(held, 3);
+  EXPECT_GE(tinted, held) << "the hold's tint is hidden while it lasts";
+  EXPECT_TRUE(enemy.Figure().Pieces().front()->tint == plain) << "the colour stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ShortHoldTint, ::testing::ValuesIn(kShortHolds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A boss's bar waits until it has come down clear of the header and its countdown, then follows it; a
 // boss that is struck again while it dies pops its chest and reports its death once.
 TEST_F(UnitSceneTest, ABossDeathPopsItsChestOnce) {
