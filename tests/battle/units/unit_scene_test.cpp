@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,7 @@
 #include "battle/units/sub_mon.h"
 #include "battle/units/unit_figure.h"
 #include "battle/units/unit_scene.h"
+#include "engine/renderer.h"
 
 namespace cardfort::testing {
 namespace {
@@ -388,6 +391,81 @@ TEST_F(UnitSceneTest, TheGaugesOfARowOfFiveKeepClearOfEachOther) {
   }
   Shot("row-of-five");
 }
+
+// The whole screen as drawn now, four bytes a pixel.
+std::vector<std::uint8_t> ScreenPixels(engine::Engine& engine) {
+  engine.DrawFrame();
+  std::vector<std::uint8_t> rgba(540 * 960 * 4);
+  EXPECT_EQ(
+      SDL_RenderReadPixels(engine.GetRenderer().Raw(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), 540 * 4),
+      0);
+  return rgba;
+}
+
+// The EleCatFish's pulse is drawn as far as it reaches, at every rank: at its widest the ring's edge
+// stands the pulse's reach from the unit's place, where the hit is centred. A pulse of no reach, the
+// first rank's pulse back, still shows a small ring where it lands.
+struct PulseRank {
+  int rank, level;
+  float magUnique;
+  bool counter;  // the pulse back when hit, rather than the near skill
+};
+const PulseRank kPulseRanks[] = {
+    {0, 10, 0, true}, {1, 11, 0.3f, false}, {2, 21, 0.5f, false}, {2, 21, 0.5f, true}};
+
+class PulseReach : public UnitSceneTest, public ::testing::WithParamInterface<PulseRank> {};
+
+TEST_P(PulseReach, IsDrawnAsFarAsItHits) {
+  constexpr int kEleCatFish = 7;
+  const PulseRank& c = GetParam();
+  MonsterDB& record = gm->db.MD[kEleCatFish];
+  record.nowRank = c.rank;
+  record.monLevel = c.level;
+  record.magUnique = c.magUnique;
+  record.magUnique2 = 1;
+  record.cycleSuu = 1;
+  Monster& unit = Place(kEleCatFish, 0, {0.3f, -1});
+  units->RefreshMonster(unit);
+  h.Frames(1);
+  // Only the pulse is left to draw: the figure and its gauges step aside.
+  unit.Find("Figure")->SetActive(false);
+  unit.hpSliderObj->SetActive(false);
+  const float reach = c.magUnique * unit.uniqueValue;
+  const std::vector<std::uint8_t> before = ScreenPixels(h.engine);
+  if (c.counter) {
+    unit.AtkRcv_07();
+  } else {
+    unit.MonATK_07_N();
+  }
+  const engine::Vec2 centre = unit.WorldPosition();
+  const int cx = static_cast<int>(std::lround(centre.x)), cy = static_cast<int>(std::lround(centre.y));
+  auto changed = [&](const std::vector<std::uint8_t>& now, int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)) * 4;
+    for (std::size_t k = 0; k < 3; ++k)
+      if (std::abs(now[at + k] - before[at + k]) > 24) return true;
+    return false;
+  };
+  int left = cx, right = cx, top = cy, bottom = cy;
+  for (int frame = 0; frame < 30; ++frame) {
+    h.Frames(1);
+    const std::vector<std::uint8_t> now = ScreenPixels(h.engine);
+    for (int x = 0; x < 540; ++x)
+      if (changed(now, x, cy)) left = std::min(left, x), right = std::max(right, x);
+    for (int y = 0; y < 960; ++y)
+      if (changed(now, cx, y)) top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  Shot("pulse-rank-" + std::to_string(c.rank + 1));
+  const float drawn = std::max(reach, Effect::kLeastReach) * kPixelsPerUnit;
+  // The ring's spikes stand a tenth beyond its edge and its notches a tenth within.
+  EXPECT_NEAR(static_cast<float>(right - left) / 2, drawn, drawn * 0.1f + 2) << "reach " << reach;
+  EXPECT_NEAR(static_cast<float>(bottom - top) / 2, drawn, drawn * 0.1f + 2) << "reach " << reach;
+  EXPECT_NEAR(static_cast<float>(left + right) / 2, centre.x, 3) << "the ring is not round the hit";
+  EXPECT_NEAR(static_cast<float>(top + bottom) / 2, centre.y, 3) << "the ring is not round the hit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, PulseReach, ::testing::ValuesIn(kPulseRanks), [](const auto& info) {
+  return "Rank" + std::to_string(info.param.rank + 1) + (info.param.counter ? "Counter" : "Near");
+});
 
 // The Servant's heal and buff runs may overlap; each serves its own allies once, so the second heal of
 // a run goes to the next most hurt ally even when a buff run began in between.
