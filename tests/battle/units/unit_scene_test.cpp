@@ -467,6 +467,71 @@ INSTANTIATE_TEST_SUITE_P(Each, PulseReach, ::testing::ValuesIn(kPulseRanks), [](
   return "Rank" + std::to_string(info.param.rank + 1) + (info.param.counter ? "Counter" : "Near");
 });
 
+// Monsters one to a row stand in one column, the rows one unit apart. No gauge is drawn over the figure
+// of the monster a row lower, and each monster's gauges still show almost whole: at every rank, with
+// the figures whose horns, ears and crowns reach highest standing lower.
+struct Column {
+  int rank;
+  std::array<int, 3> kinds;  // from the front row to the back
+};
+const Column kColumns[] = {
+    {0, {0, 11, 10}}, {0, {1, 7, 2}}, {1, {0, 11, 10}}, {1, {1, 7, 2}}, {2, {0, 11, 10}}, {2, {1, 7, 2}},
+};
+
+class GaugeColumn : public UnitSceneTest, public ::testing::WithParamInterface<Column> {};
+
+TEST_P(GaugeColumn, KeepsEachMonstersGaugesOffTheFigureBelow) {
+  const Column& c = GetParam();
+  std::array<Monster*, 3> column{};
+  for (int row = 0; row < 3; ++row) {
+    gm->db.MD[static_cast<std::size_t>(c.kinds[static_cast<std::size_t>(row)])].nowRank = c.rank;
+    column[static_cast<std::size_t>(row)] =
+        &Place(c.kinds[static_cast<std::size_t>(row)], row, {0.2f, -2.0f - static_cast<float>(row)});
+    units->RefreshMonster(*column[static_cast<std::size_t>(row)]);
+  }
+  h.Frames(1);
+  Shot("column-rank-" + std::to_string(c.rank + 1));
+  // Pixels that differ between two pictures of the same frame.
+  auto differing = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    std::vector<bool> out(a.size() / 4);
+    for (std::size_t i = 0; i < out.size(); ++i)
+      for (std::size_t k = 0; k < 3; ++k)
+        if (std::abs(a[i * 4 + k] - b[i * 4 + k]) > 16) out[i] = true;
+    return out;
+  };
+  for (int row = 0; row + 1 < 3; ++row) {
+    SCOPED_TRACE(::testing::Message() << "row " << row);
+    SlotGauges& gauges = *column[static_cast<std::size_t>(row)]->hpSliderObj;
+    engine::Node& below = *column[static_cast<std::size_t>(row + 1)]->Find("Figure");
+    const auto all = ScreenPixels(h.engine);
+    gauges.SetActive(false);
+    const auto withoutGauges = ScreenPixels(h.engine);
+    below.SetActive(false);
+    const auto bare = ScreenPixels(h.engine);
+    gauges.SetActive(true);
+    const auto gaugesAlone = ScreenPixels(h.engine);
+    below.SetActive(true);
+    const std::vector<bool> figure = differing(withoutGauges, bare);
+    const std::vector<bool> shownGauges = differing(all, withoutGauges);
+    const std::vector<bool> wholeGauges = differing(gaugesAlone, bare);
+    int over = 0, shown = 0, whole = 0;
+    for (std::size_t i = 0; i < figure.size(); ++i) {
+      if (shownGauges[i] && figure[i]) ++over;
+      if (shownGauges[i]) ++shown;
+      if (wholeGauges[i]) ++whole;
+    }
+    ASSERT_GT(whole, 200);
+    EXPECT_LE(over, 4) << "the gauges lie over the figure a row lower";
+    EXPECT_GE(shown, whole * 9 / 10) << "the figure a row lower hides the gauges";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, GaugeColumn, ::testing::ValuesIn(kColumns), [](const auto& info) {
+  std::string name = "Rank" + std::to_string(info.param.rank + 1);
+  for (int kind : info.param.kinds) name += "_" + std::to_string(kind);
+  return name;
+});
+
 // The Servant's heal and buff runs may overlap; each serves its own allies once, so the second heal of
 // a run goes to the next most hurt ally even when a buff run began in between.
 TEST_F(UnitSceneTest, OverlappingServantRunsEachServeTheirOwnAllies) {
