@@ -131,9 +131,9 @@ TimeSpan TouchSpan(const PlacedShape& a, const PlacedShape& b, glm::vec2 motion)
   return BoxAgainstBox(a, b, rate);
 }
 
-TimeSpan BoundsTouchSpan(const Aabb& a, const Aabb& b, glm::vec2 motion) {
-  const auto along = [](float aMin, float aMax, float bMin, float bMax, float rate) {
-    const double reach = (double{aMax} - aMin + bMax - bMin) * 0.5;
+TimeSpan BoundsTouchSpan(const Aabb& a, const Aabb& b, glm::vec2 motion, double grow) {
+  const auto along = [grow](float aMin, float aMax, float bMin, float bMax, float rate) {
+    const double reach = (double{aMax} - aMin + bMax - bMin) * 0.5 + 2 * grow;
     const double start = (double{aMin} + aMax - bMin - bMax) * 0.5;
     return Slab(start, rate, reach);
   };
