@@ -428,7 +428,9 @@ bool PhysicsWorld::NextContact(Contact& contact) {
       std::pop_heap(starts_.begin(), starts_.end(), Later);
       contact = starts_.back().contact;
       starts_.pop_back();
-      return true;
+      // Tested while one of them listened, which neither may do any longer.
+      if (Listening(contact.a) || Listening(contact.b)) return true;
+      continue;
     }
     if (!more) {
       FinishStep();
