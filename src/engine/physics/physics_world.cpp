@@ -303,31 +303,32 @@ void PhysicsWorld::Consider(std::uint32_t i, std::uint32_t j, float dt) {
   const Body& q = bodies_[j];
   if (!(p.trigger || q.trigger) || !Collide(p.layer, q.layer)) return;
   const glm::vec2 motion = p.velocity - q.velocity;
-  const physics::TimeSpan outer = physics::BoundsTouchSpan(p.bounds, q.bounds, motion);
+  // The pair is tested exactly only when the contacts handed out reach its earliest time, so that must not
+  // come after the exact test's first touch: the bounds are grown far beyond what either test rounds away.
+  const float extent = std::max(std::max(std::max(std::abs(p.bounds.min.x), std::abs(p.bounds.min.y)),
+                                         std::max(std::abs(p.bounds.max.x), std::abs(p.bounds.max.y))),
+                                std::max(std::max(std::abs(q.bounds.min.x), std::abs(q.bounds.min.y)),
+                                         std::max(std::abs(q.bounds.max.x), std::abs(q.bounds.max.y))));
+  const physics::BoundsSpans spans =
+      physics::BoundsTouchSpans(p.bounds, q.bounds, motion, kEarliestMargin * (1 + double{extent}));
+  const physics::TimeSpan& outer = spans.span;
   if (!(std::max(outer.lo, 0.0) <= std::min(outer.hi, double{dt}))) return;
   if (!p.listening && !q.listening) {
-    nextUnheard_.push_back({PairKey(p.id, q.id), i, j});
+    candidates_.push_back({PairKey(p.id, q.id), 0, i, j, false, false});
     return;
   }
-  // The pair is tested exactly only when the contacts handed out reach this time, so it must not come
-  // after the exact test's first touch: the bounds are grown far beyond what either test rounds away.
-  const double extent =
-      std::max({std::abs(p.bounds.min.x), std::abs(p.bounds.min.y), std::abs(p.bounds.max.x),
-                std::abs(p.bounds.max.y), std::abs(q.bounds.min.x), std::abs(q.bounds.min.y),
-                std::abs(q.bounds.max.x), std::abs(q.bounds.max.y)});
-  const double grown =
-      physics::BoundsTouchSpan(p.bounds, q.bounds, motion, kEarliestMargin * (1 + extent)).lo;
+  const double grown = spans.grownFirst;
   float earliest = grown > 0 ? static_cast<float>(grown) : 0.0f;
   if (double{earliest} > grown && earliest > 0) earliest = std::nextafter(earliest, 0.0f);
-  candidates_.push_back({earliest, i, j, PairKey(p.id, q.id)});
+  candidates_.push_back({PairKey(p.id, q.id), earliest, i, j, true, false});
 }
 
 bool PhysicsWorld::WasTouching(std::uint64_t key) const {
   if (std::binary_search(touching_.begin(), touching_.end(), key)) return true;
-  // A pair nobody heard last step: did it still touch at that step's end?
-  const auto unheard = std::lower_bound(unheard_.begin(), unheard_.end(), key,
-                                        [](const Unheard& x, std::uint64_t k) { return x.key < k; });
-  if (unheard == unheard_.end() || unheard->key != key) return false;
+  // A pair left untested last step, as nobody heard it: did it still touch at that step's end?
+  const auto unheard = std::lower_bound(lastCandidates_.begin(), lastCandidates_.end(), key,
+                                        [](const Candidate& x, std::uint64_t k) { return x.key < k; });
+  if (unheard == lastCandidates_.end() || unheard->key != key || unheard->tested) return false;
   const Snapshot& p = lastSnapshots_[unheard->i];
   const Snapshot& q = lastSnapshots_[unheard->j];
   const physics::TimeSpan span = physics::TouchSpan(p.shape, q.shape, p.velocity - q.velocity);
@@ -352,7 +353,8 @@ void PhysicsWorld::Advance(float dt) {
   FinishStep();
   if (!(dt > 0)) return;
   stepping_ = true;
-  sorted_ = false;
+  keyed_ = false;
+  ordered_ = false;
   dt_ = dt;
   snapshots_.resize(bodies_.size());
   for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
@@ -363,8 +365,9 @@ void PhysicsWorld::Advance(float dt) {
   File(dt);
 
   candidates_.clear();
-  nextCandidate_ = 0;
-  nextUnheard_.clear();
+  waiting_.clear();
+  nextWaiting_ = 0;
+  tested_ = 0;
   starts_.clear();
   nextTouching_.clear();
   const auto reports = [this](std::uint32_t a, std::uint32_t b) {
@@ -390,14 +393,17 @@ void PhysicsWorld::Advance(float dt) {
   }
 }
 
-void PhysicsWorld::Take(const Candidate& candidate) {
-  const Snapshot& p = snapshots_[candidate.i];
-  const Snapshot& q = snapshots_[candidate.j];
-  if (Listening(p.id) || Listening(q.id)) {
-    TestPair(candidate.i, candidate.j);
-  } else {
-    nextUnheard_.push_back({candidate.key, candidate.i, candidate.j});
-  }
+void PhysicsWorld::Take(Candidate& candidate) {
+  if (!Listening(snapshots_[candidate.i].id) && !Listening(snapshots_[candidate.j].id)) return;
+  candidate.tested = true;
+  ++tested_;
+  TestPair(candidate.i, candidate.j);
+}
+
+void PhysicsWorld::SortByKey() {
+  if (keyed_) return;
+  RadixSortBy(candidates_, candidatesScratch_, [](const Candidate& x) { return x.key; });
+  keyed_ = true;
 }
 
 bool PhysicsWorld::Later(const Start& x, const Start& y) {
@@ -411,20 +417,23 @@ bool PhysicsWorld::NextContact(Contact& contact) {
   // out once no pair still to come can come before it: so a pair is tested only if one of its bodies still
   // listens then. A shot launched into a crowd starts the step touching many at once, all at time 0, where
   // the order of the pairs alone decides.
-  if (!sorted_) {
-    RadixSortBy(candidates_, candidatesScratch_, [](const Candidate& x) { return x.key; });
-    RadixSortBy(candidates_, candidatesScratch_,
-                [](const Candidate& x) { return std::uint64_t{std::bit_cast<std::uint32_t>(x.earliest)}; });
-    sorted_ = true;
+  if (!ordered_) {
+    ordered_ = true;
+    SortByKey();
+    for (std::uint32_t n = 0; n < candidates_.size(); ++n) {
+      if (candidates_[n].listened) waiting_.push_back({candidates_[n].earliest, n});
+    }
+    RadixSortBy(waiting_, waitingScratch_,
+                [](const Waiting& x) { return std::uint64_t{std::bit_cast<std::uint32_t>(x.earliest)}; });
   }
-  const auto before = [](const Start& start, const Candidate& candidate) {
-    return start.time != double{candidate.earliest}
-               ? start.time < double{candidate.earliest}
-               : PairKey(start.contact.a, start.contact.b) < candidate.key;
+  const auto before = [this](const Start& start, const Waiting& turn) {
+    return start.time != double{turn.earliest}
+               ? start.time < double{turn.earliest}
+               : PairKey(start.contact.a, start.contact.b) < candidates_[turn.candidate].key;
   };
   while (true) {
-    const bool more = nextCandidate_ < candidates_.size();
-    if (!starts_.empty() && (!more || before(starts_.front(), candidates_[nextCandidate_]))) {
+    const bool more = nextWaiting_ < waiting_.size();
+    if (!starts_.empty() && (!more || before(starts_.front(), waiting_[nextWaiting_]))) {
       std::pop_heap(starts_.begin(), starts_.end(), Later);
       contact = starts_.back().contact;
       starts_.pop_back();
@@ -436,23 +445,24 @@ bool PhysicsWorld::NextContact(Contact& contact) {
       FinishStep();
       return false;
     }
-    const std::size_t before = starts_.size();
-    Take(candidates_[nextCandidate_++]);
-    if (starts_.size() > before) std::push_heap(starts_.begin(), starts_.end(), Later);
+    const std::size_t heaped = starts_.size();
+    Take(candidates_[waiting_[nextWaiting_++].candidate]);
+    if (starts_.size() > heaped) std::push_heap(starts_.begin(), starts_.end(), Later);
   }
 }
 
 void PhysicsWorld::FinishStep() {
   if (!stepping_) return;
-  for (; nextCandidate_ < candidates_.size(); ++nextCandidate_) {
-    const Candidate& candidate = candidates_[nextCandidate_];
-    nextUnheard_.push_back({candidate.key, candidate.i, candidate.j});
-  }
   starts_.clear();
   RadixSortBy(nextTouching_, touchingScratch_, [](std::uint64_t x) { return x; });
   touching_.swap(nextTouching_);
-  RadixSortBy(nextUnheard_, unheardScratch_, [](const Unheard& x) { return x.key; });
-  unheard_.swap(nextUnheard_);
+  // The next step asks after the untested pairs by their keys; when every pair was tested it need not.
+  if (tested_ < candidates_.size()) {
+    SortByKey();
+    lastCandidates_.swap(candidates_);
+  } else {
+    lastCandidates_.clear();
+  }
   lastSnapshots_.swap(snapshots_);
   lastDt_ = dt_;
   stepping_ = false;
@@ -463,7 +473,9 @@ void PhysicsWorld::Step(float dt, std::vector<Contact>& enters) {
   if (!stepping_) return;
   // Nobody can stop listening before the step ends, so every pair is tested at once and the contacts are
   // sorted together.
-  for (; nextCandidate_ < candidates_.size(); ++nextCandidate_) Take(candidates_[nextCandidate_]);
+  for (Candidate& candidate : candidates_) {
+    if (candidate.listened) Take(candidate);
+  }
 
   // In order of time, then of the pair. A pair starts at most once a step, so sorting each run of one time
   // by its pairs afterwards gives the same order as a stable sort by the pair first, for less: few

@@ -151,18 +151,20 @@ class PhysicsWorld {
     BodyId id = 0;
     bool forgot = false;
   };
-  // A pair found by the broad phase, with a time no later than its first touch.
+  // A pair found by the broad phase whose bounds meet during the step. Whether it still touched at the
+  // step's end is worked out for an untested pair only when the next step asks.
   struct Candidate {
-    float earliest;
+    std::uint64_t key;  // of the pair, which also orders contacts of one moment
+    float earliest;     // no later than its first touch
     std::uint32_t i;
     std::uint32_t j;
-    std::uint64_t key;  // of the pair, which orders contacts of one moment
+    bool listened;  // one of the two listened when it was found
+    bool tested;
   };
-  // A pair nobody heard: whether it still touched at the step's end is found only when a later step asks.
-  struct Unheard {
-    std::uint64_t key;
-    std::uint32_t i;
-    std::uint32_t j;
+  // The candidates that may be tested, in order of their earliest time, then of the pair.
+  struct Waiting {
+    float earliest;
+    std::uint32_t candidate;
   };
   struct Start {
     double time;
@@ -170,18 +172,22 @@ class PhysicsWorld {
   };
   // The heap's order: the contact handed out last comes first.
   static bool Later(const Start& x, const Start& y);
-  void Take(const Candidate& candidate);
+  void Take(Candidate& candidate);
+  void SortByKey();
 
   // The step under way, and what the last finished one left for the next to ask about.
   bool stepping_ = false;
-  bool sorted_ = false;  // the candidates are in order of their earliest time
+  bool keyed_ = false;    // the candidates are in order of their pairs
+  bool ordered_ = false;  // `waiting_` is built and sorted
   float dt_ = 0;
   std::vector<Snapshot> snapshots_;
   std::vector<Candidate> candidates_, candidatesScratch_;
-  std::size_t nextCandidate_ = 0;
+  std::vector<Waiting> waiting_, waitingScratch_;
+  std::size_t nextWaiting_ = 0;
+  std::size_t tested_ = 0;
   std::vector<Start> starts_, startsScratch_;  // a heap while contacts are handed out one at a time
   std::vector<std::uint64_t> nextTouching_, touchingScratch_;
-  std::vector<Unheard> unheard_, nextUnheard_, unheardScratch_;
+  std::vector<Candidate> lastCandidates_;  // by pair, when some went untested
   std::vector<Snapshot> lastSnapshots_;
   float lastDt_ = 0;
 
