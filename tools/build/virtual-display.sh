@@ -2,7 +2,8 @@
 #
 # open_display WORK: starts a virtual display on a number that the display server picks itself among
 # the free ones, waits until it takes clients and sets `display` and `xvfb`. Fails with the server's
-# own words when it does not come up.
+# own words when it does not come up. The screen's pixels are kept in WORK/Xvfb_screen0 (an X window
+# dump, read live), so a script can look at what the game shows without a screenshot tool.
 #
 # wait_for_window NAME GAME_PID DATA_DIR GAME_ERR: waits for the game's window and sets `window`. Fails
 # at once, with what the game printed and the end of its log, when the game ends before showing one.
@@ -10,7 +11,7 @@
 open_display() {
   local work=$1
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >/dev/null 2>"$work/xvfb.err" &
+  Xvfb -displayfd 3 -screen 0 720x1280x24 -fbdir "$work" -nolisten tcp 3>"$work/display" >/dev/null 2>"$work/xvfb.err" &
   xvfb=$!
   for _ in $(seq 300); do
     [ -s "$work/display" ] && break
