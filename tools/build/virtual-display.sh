@@ -7,6 +7,9 @@
 #
 # wait_for_window NAME GAME_PID DATA_DIR GAME_ERR: waits for the game's window and sets `window`. Fails
 # at once, with what the game printed and the end of its log, when the game ends before showing one.
+# The window is looked for once the game has loaded its first scene since the call (the call comes
+# right after the start, well before the game gets that far): while it sets up its drawing, the first
+# window it opens may be replaced by another.
 
 open_display() {
   local work=$1
@@ -28,11 +31,15 @@ open_display() {
 
 wait_for_window() {
   local name=$1 game=$2 data=$3 err=$4
+  local loads
+  loads=$(scene_loads "$data")
   window=""
   # A busy machine (a whole test suite beside it) may take a while to show the first frame.
   for _ in $(seq 1200); do
-    window=$(DISPLAY=$display xdotool search --name "^$name\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && return 0
+    if (($(scene_loads "$data") > loads)); then
+      window=$(DISPLAY=$display xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n 1 || true)
+      [ -n "$window" ] && return 0
+    fi
     if ! kill -0 "$game" 2>/dev/null; then
       local status=0
       wait "$game" || status=$?
@@ -43,6 +50,13 @@ wait_for_window() {
   done
   say_what_the_game_said "the game showed no window in two minutes" "$data" "$err"
   return 1
+}
+
+# scene_loads DATA_DIR: how many scene loads the game's log holds.
+scene_loads() {
+  local n
+  n=$(grep -c '\[Scene\] Loaded ' "$1/cardfort.log" 2>/dev/null) || true
+  echo "${n:-0}"
 }
 
 # say_what_the_game_said WHAT DATA_DIR GAME_ERR
