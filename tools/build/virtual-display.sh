@@ -10,6 +10,11 @@
 # The window is looked for once the game has loaded its first scene since the call (the call comes
 # right after the start, well before the game gets that far): while it sets up its drawing, the first
 # window it opens may be replaced by another.
+#
+# start_game_window GAME DATA_DIR WORK: opens a display, starts GAME on it with DATA_DIR and waits for
+# its window, setting `display`, `xvfb`, `game` and `window`. A start that shows no window is told in
+# full and tried again on a new display, up to three times, so that a display server lost to another
+# one's clean-up does not fail the check; a game that cannot show a window fails every time.
 
 open_display() {
   local work=$1
@@ -27,6 +32,14 @@ open_display() {
     return 1
   fi
   display=:$(head -n 1 "$work/display" | tr -d '[:space:]')
+  # A server on a number that another one was just leaving can lose its socket to the other's
+  # clean-up: take it only once a client really reaches it.
+  for _ in $(seq 50); do
+    DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "$0: the virtual display $display came up but takes no client" >&2
+  return 1
 }
 
 wait_for_window() {
@@ -65,4 +78,21 @@ say_what_the_game_said() {
   tail -n 20 "$3" >&2 || true
   echo "$0: the end of its log:" >&2
   tail -n 20 "$2/cardfort.log" >&2 || true
+}
+
+start_game_window() {
+  local binary=$1 data=$2 work=$3
+  for attempt in 1 2 3; do
+    if open_display "$work"; then
+      DISPLAY=$display SDL_AUDIODRIVER=dummy "$binary" --data-dir "$data" >/dev/null 2>"$work/game.err" &
+      game=$!
+      wait_for_window Cardfort "$game" "$data" "$work/game.err" && return 0
+      kill "$game" 2>/dev/null || true
+      wait "$game" 2>/dev/null || true
+    fi
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    [ "$attempt" -lt 3 ] && echo "$0: start $attempt showed no window; trying again" >&2
+  done
+  return 1
 }
