@@ -2,10 +2,14 @@
 #
 # open_display WORK: starts a virtual display on a number that the display server picks itself among
 # the free ones, waits until it takes clients and sets `display` and `xvfb`. Fails with the server's
-# own words when it does not come up.
+# own words when it does not come up. The screen's pixels are kept in WORK/Xvfb_screen0 (an X window
+# dump, read live), so a script can look at what the game shows without a screenshot tool.
 #
 # wait_for_window NAME GAME_PID DATA_DIR GAME_ERR: waits for the game's window and sets `window`. Fails
 # at once, with what the game printed and the end of its log, when the game ends before showing one.
+# The window is looked for once the game has loaded its first scene since the call (the call comes
+# right after the start, well before the game gets that far): while it sets up its drawing, the first
+# window it opens may be replaced by another.
 #
 # start_game_window GAME DATA_DIR WORK: opens a display, starts GAME on it with DATA_DIR and waits for
 # its window, setting `display`, `xvfb`, `game` and `window`. A start that shows no window is told in
@@ -15,7 +19,7 @@
 open_display() {
   local work=$1
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >/dev/null 2>"$work/xvfb.err" &
+  Xvfb -displayfd 3 -screen 0 720x1280x24 -fbdir "$work" -nolisten tcp 3>"$work/display" >/dev/null 2>"$work/xvfb.err" &
   xvfb=$!
   for _ in $(seq 300); do
     [ -s "$work/display" ] && break
@@ -40,11 +44,15 @@ open_display() {
 
 wait_for_window() {
   local name=$1 game=$2 data=$3 err=$4
+  local loads
+  loads=$(scene_loads "$data")
   window=""
   # A busy machine (a whole test suite beside it) may take a while to show the first frame.
   for _ in $(seq 1200); do
-    window=$(DISPLAY=$display xdotool search --name "^$name\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && return 0
+    if (($(scene_loads "$data") > loads)); then
+      window=$(DISPLAY=$display xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n 1 || true)
+      [ -n "$window" ] && return 0
+    fi
     if ! kill -0 "$game" 2>/dev/null; then
       local status=0
       wait "$game" || status=$?
@@ -55,6 +63,13 @@ wait_for_window() {
   done
   say_what_the_game_said "the game showed no window in two minutes" "$data" "$err"
   return 1
+}
+
+# scene_loads DATA_DIR: how many scene loads the game's log holds.
+scene_loads() {
+  local n
+  n=$(grep -c '\[Scene\] Loaded ' "$1/cardfort.log" 2>/dev/null) || true
+  echo "${n:-0}"
 }
 
 # say_what_the_game_said WHAT DATA_DIR GAME_ERR
