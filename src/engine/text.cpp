@@ -27,6 +27,11 @@ bool IsClosing(char32_t c) {
   return kClosing.find(c) != std::u32string::npos;
 }
 
+// Katakana spell loan words letter by letter; the middle dot that parts two such words is left out.
+bool IsKatakana(char32_t c) {
+  return (c >= 0x30A1 && c <= 0x30FF && c != 0x30FB) || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
 bool IsOpening(char32_t c) {
   static const std::u32string kOpening = U"（「『【〈《([{";
   return kOpening.find(c) != std::u32string::npos;
@@ -54,6 +59,9 @@ bool ParseColour(std::string_view value, Color& out) {
   return true;
 }
 
+// A zero-width space marks where a word that may not break otherwise may break; it is never drawn.
+constexpr char32_t kBreakHere = U'\u200b';
+
 }  // namespace
 
 bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'\uff10' && c <= U'\uff19'); }
@@ -62,6 +70,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   if (IsClosing(after) || IsOpening(before)) return false;
   // A number keeps the counter or word that follows it: "1つ", "3回", "10秒".
   if (IsDigit(before) && IsCjk(after)) return false;
+  // A word in katakana is one word, as a word in letters is: "コミュニティ", "ショット".
+  if (IsKatakana(before) && IsKatakana(after)) return false;
   if (before == U' ' || before == U'\u3000') return true;
   return IsCjk(before) || IsCjk(after);
 }
@@ -139,7 +149,8 @@ float TextRenderer::Advance(char32_t character, int pixels) {
 float TextRenderer::MeasureLine(const std::string& utf8, float size) {
   int pixels = std::max(1, static_cast<int>(std::lround(size * kPixelsPerUnit)));
   float width = 0;
-  for (char32_t c : DecodeUtf8(utf8)) width += Advance(c, pixels);
+  for (char32_t c : DecodeUtf8(utf8))
+    if (c != kBreakHere) width += Advance(c, pixels);
   return width / kPixelsPerUnit;
 }
 
@@ -154,6 +165,10 @@ std::vector<TextRenderer::Line> TextRenderer::Wrap(const std::vector<StyledChar>
       continue;
     }
     Line& line = lines.back();
+    if (sc.character == kBreakHere) {
+      if (!line.chars.empty()) lastBreak = line.chars.size();
+      continue;
+    }
     float advance = Advance(sc.character, pixels);
     if (!line.chars.empty() && MayBreakBetween(line.chars.back().character, sc.character)) {
       lastBreak = line.chars.size();
@@ -170,6 +185,7 @@ std::vector<TextRenderer::Line> TextRenderer::Wrap(const std::vector<StyledChar>
       for (auto& c : line.chars) line.width += Advance(c.character, pixels);
       for (auto& c : next.chars) next.width += Advance(c.character, pixels);
       next.wrapped = true;
+      next.brokeAWord = lastBreak == 0;
       lines.push_back(std::move(next));
       lastBreak = 0;
     }
@@ -225,7 +241,11 @@ RenderedText TextRenderer::Render(const std::string& utf8, const TextStyle& styl
     float height = fontHeight + lineHeight * static_cast<float>(lines.size() - 1) + 2 * outline;
     bool fits = (box.x <= 0 || widest + 2 * outline <= box.x * kPixelsPerUnit + 0.5f) &&
                 (box.y <= 0 || height <= box.y * kPixelsPerUnit + 0.5f);
-    if (fits || !style.shrinkToFit || size - 1 < style.minSize) {
+    // A word is broken inside only when even the smallest size cannot keep it whole.
+    const bool canShrink = style.shrinkToFit && size - 1 >= style.minSize;
+    const bool brokeAWord =
+        std::any_of(lines.begin(), lines.end(), [](const Line& line) { return line.brokeAWord; });
+    if ((fits && !brokeAWord) || !canShrink) {
       result = Draw(lines, style, pixels, box);
       result.clipped = !fits;
       result.usedSize = size;

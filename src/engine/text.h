@@ -49,7 +49,9 @@ struct StyledChar {
 };
 std::vector<StyledChar> ParseMarkup(const std::string& utf8, Color base, bool markup);
 // Where lines may break: after a space, between CJK characters, but never before closing marks
-// such as 、。）」 nor after opening ones such as （「.
+// such as 、。）」 nor after opening ones such as （「, between a number and its counter, nor inside a word
+// in katakana. A zero-width space (U+200B) allows a break where none would be and draws nothing. A label
+// that may shrink shrinks before it breaks a word where no break is allowed.
 bool MayBreakBetween(char32_t before, char32_t after);
 
 // Lays out and draws texts with a primary font and a fallback for the characters it lacks.
@@ -67,7 +69,8 @@ class TextRenderer {
   struct Line {
     std::vector<StyledChar> chars;
     float width = 0;
-    bool wrapped = false;  // begun by a wrap, not by a line break of the text
+    bool wrapped = false;     // begun by a wrap, not by a line break of the text
+    bool brokeAWord = false;  // begun inside a word, where no break was allowed
   };
   // A wrapped paragraph of Japanese does not end on a line of one or two characters: the line above
   // hands it a few more at the nearest place it may break.

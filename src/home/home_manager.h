@@ -423,6 +423,7 @@ class HomeManager : public engine::Node, public HomeLink, public CollectionHome 
   engine::Node* stageInfoEnemies_ = nullptr;
   engine::Node* stageInfoBosses_ = nullptr;
   std::array<engine::Label*, 5> stageInfoChanceTextBOX{};
+  std::array<engine::Label*, 5> stageInfoRarityNames_{};
 
   // Menu, news, icon, secret, review, community, tutorial.
   engine::Node* storyRows_ = nullptr;

@@ -181,7 +181,10 @@ void HomeManager::Button_StageInfoOpen() {
   const StonePerData& chances = stage.WSPerData;
   int normal = 1000 - chances.chance_1 - chances.chance_2 - chances.chance_3 - chances.chance_4;
   const int kChances[] = {normal, chances.chance_1, chances.chance_2, chances.chance_3, chances.chance_4};
-  for (int r = 0; r < 5; ++r) stageInfoChanceTextBOX[r]->SetText(ChanceText(kChances[r]));
+  for (int r = 0; r < 5; ++r) {
+    stageInfoRarityNames_[r]->SetText(gm_.ReturnRareNameSTR(r));
+    stageInfoChanceTextBOX[r]->SetText(ChanceText(kChances[r]));
+  }
   stageInfoWindow->Open();
 }
 

@@ -221,7 +221,8 @@ void HomeManager::BuildHomeTab() {
     Place(picture, {0.5f, 0}, {0.5f, 0}, {0, -3});
     Label& label = button.TextLabel();
     label.SetText(Text(text));
-    label.size = {84, 46};
+    // A little wider than the button, so that a six-letter word in katakana stands on one line.
+    label.size = {96, 46};
     label.EditStyle().lineSpacing = 0.9f;
     label.EditStyle().vertical = Align::End;
     Place(label, {0.5f, 1}, {0.5f, 1}, {0, 9});

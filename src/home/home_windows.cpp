@@ -323,7 +323,6 @@ void HomeManager::BuildStageWindows() {
   stageInfoBosses_->size = {440, 84};
   Place(*stageInfoBosses_, {0.5f, 0}, {0.5f, 0}, {0, 258});
   section(HomeText::StoneChances, 350);
-  const char* kRarities[] = {"Normal", "Good", "Rare", "Epic", "Legend"};
   const Color kRarityColours[] = {Color::Hex(0xc8c0d8), palette::kGreen, palette::kBlue, palette::kViolet,
                                   palette::kGold};
   for (int r = 0; r < 5; ++r) {
@@ -331,8 +330,9 @@ void HomeManager::BuildStageWindows() {
     chip.size = {84, 70};
     Place(chip, {0.5f, 0}, {0.5f, 0}, {-176.0f + 88.0f * r, 382});
     AddPanel(chip, kRarityColours[r].WithAlpha(0.35f), chip.size, 12);
-    auto& name = AddLabel(chip, kRarities[r], 14, {82, 28});
-    name.position = {0, -16};
+    // The rarity's name, in the language of the moment the window opens.
+    stageInfoRarityNames_[r] = &AddLabel(chip, "", 14, {82, 28}, "stageInfoRarityName:" + std::to_string(r));
+    stageInfoRarityNames_[r]->position = {0, -16};
     stageInfoChanceTextBOX[r] =
         &AddLabel(chip, "", 18, {80, 26}, "stageInfoChanceTextBOX:" + std::to_string(r));
     stageInfoChanceTextBOX[r]->position = {0, 12};

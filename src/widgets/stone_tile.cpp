@@ -72,7 +72,8 @@ Padlock::Padlock(engine::Engine& engine, float height) : Node("Padlock"), engine
 }
 
 void Padlock::SetLocked(bool locked) {
-  engine::Color metal = locked ? palette::kGold : engine::Color::Hex(0xc9c0d8);
+  // Gold and shut when locked; open, it stays bright, so that it reads on a dark chip as well as a lock.
+  engine::Color metal = locked ? palette::kGold : palette::kCream;
   shackle_->SetTexture(engine::MakeDisc(engine_.GetRenderer(), metal, palette::kInk, 10, 3));
   // An open lock lifts its shackle and swings it aside.
   shackle_->position =
@@ -213,16 +214,28 @@ void StoneTile::SetLocked(bool locked) {
   // detail's does.
   bool show = look_.showLock && look_.rarity >= 0 && (locked || lockToggle_ != nullptr);
   lock_->SetActive(show);
-  if (lockToggle_ != nullptr) lockToggle_->SetActive(show);
+  if (lockToggle_ != nullptr) {
+    lockToggle_->SetActive(show);
+    // The chip under the padlock takes the lock's colour in its rim: gold when locked.
+    if (show) {
+      lockChip_->SetTexture(engine::MakeDisc(engine_.GetRenderer(), palette::kInk,
+                                             locked ? palette::kGold : engine::Color::Hex(0x9a88c0), 17,
+                                             2.5f));
+    }
+  }
   if (show) lock_->SetLocked(locked);
 }
 
 void StoneTile::AddLockToggle(std::string name) {
   if (lockToggle_ != nullptr) return;
   // A touch target of 44 on the tile's lower left corner, a little over its edges so that the tile's
-  // middle stays the tile's; it holds the padlock where it stood, so that the padlock sinks with the press.
+  // middle stays the tile's. The padlock is drawn large on a dark chip in the target's middle, where it
+  // sinks with the press; the caption moves to the right of the target, so that a tap on the count
+  // opens the stone rather than locking it.
   constexpr float kTarget = 44;
   constexpr float kOver = 4;
+  constexpr float kChip = 34;
+  constexpr float kPadlock = 24;
   lockToggle_ = &Add<engine::Button>(std::move(name));
   lockToggle_->size = {kTarget, kTarget};
   lockToggle_->anchor = {0, 1};
@@ -232,12 +245,18 @@ void StoneTile::AddLockToggle(std::string name) {
   lockToggle_->onClick = [this] {
     if (onLock) onLock();
   };
-  const engine::Vec2 mark = lock_->position;  // from the tile's lower left corner
-  const engine::Vec2 centre{kTarget / 2 - kOver, kOver - kTarget / 2};
-  auto padlock = Release(*lock_);
-  lockToggle_->Adopt(std::move(padlock));
+  lockChip_ = &lockToggle_->Add<engine::Image>();
+  lockChip_->size = {kChip, kChip};
+  lockChip_->anchor = {0.5f, 0.5f};
+  lockChip_->position = {1, -1};  // nearer the tile, off the screen-facing corner of the target
+  Release(*lock_);
+  lock_ = &lockChip_->Add<Padlock>(engine_, kPadlock);
   lock_->anchor = {0.5f, 0.5f};
-  lock_->position = mark - centre;
+  lock_->position = {0, 1};
+
+  const float captionLeft = kTarget - kOver;
+  caption_->size.x = size.x - captionLeft - 2;
+  caption_->position.x = captionLeft / 2 - 1;
   SetLocked(look_.locked);
 }
 

@@ -15,7 +15,7 @@ engine::Color RarityColor(int rarity);
 // The rarity's mark, told without its colour: N, G, R, E, L, O and ★ for God.
 const char* RarityMark(int rarity);
 
-// A padlock drawn in code: closed and gold when locked, open and pale otherwise.
+// A padlock drawn in code: closed and gold when locked, open and cream otherwise.
 class Padlock : public engine::Node {
  public:
   Padlock(engine::Engine& engine, float height);
@@ -54,7 +54,8 @@ class StoneTile : public engine::Button {
   const StoneTileLook& Look() const { return look_; }
   void SetLocked(bool locked);
   // Makes the padlock a button of its own, named `name`, that calls onLock; the padlock then shows both
-  // states, so that the player sees what a tap on it would change. The rest of the tile stays onClick's.
+  // states, so that the player sees what a tap on it would change. The rest of the tile, the caption
+  // included, stays onClick's.
   void AddLockToggle(std::string name);
   std::function<void()> onLock;
   void SetSelected(bool selected);
@@ -82,6 +83,7 @@ class StoneTile : public engine::Button {
   engine::Label* partLetter_;
   Padlock* lock_;
   engine::Button* lockToggle_ = nullptr;
+  engine::Image* lockChip_ = nullptr;
   engine::Label* caption_;
   engine::Panel* selection_;
   float time_ = 0;

@@ -61,6 +61,13 @@ TEST(LineBreaks, NoLineStartsWithClosingMarks) {
   EXPECT_FALSE(MayBreakBetween(U'1', U'\u3064'));       // 1つ
   EXPECT_FALSE(MayBreakBetween(U'\uff13', U'\u56de'));  // ３回
   EXPECT_TRUE(MayBreakBetween(U'\u304c', U'1'));        // が1
+  EXPECT_FALSE(MayBreakBetween(U'\u30cb', U'\u30c6'));  // ニテ in コミュニティ
+  EXPECT_FALSE(MayBreakBetween(U'\u30b7', U'\u30e7'));  // ショ
+  EXPECT_FALSE(MayBreakBetween(U'\u30ad', U'\u30fc'));  // キー
+  EXPECT_FALSE(MayBreakBetween(U'\uff7a', U'\uff90'));  // half-width ｺﾐ
+  EXPECT_TRUE(MayBreakBetween(U'\u30fb', U'\u30b7'));   // after the dot of ダブル・ショット
+  EXPECT_TRUE(MayBreakBetween(U'\u30c8', U'\u3092'));   // トを
+  EXPECT_TRUE(MayBreakBetween(U'\u9b54', U'\u30b3'));   // 魔コ
 }
 
 TEST(Labels, WrapShrinkAndReportWhatDoesNotFit) {
@@ -84,6 +91,45 @@ TEST(Labels, WrapShrinkAndReportWhatDoesNotFit) {
 
   label.SetText("\xff\xfe broken bytes");
   EXPECT_GT(label.TextSize().x, 0) << "invalid UTF-8 still draws";
+}
+
+// A word with no place to break is kept whole by shrinking while the label may shrink, and broken only
+// below its smallest size; a word with places to break wraps at them.
+TEST(Labels, AWordIsShrunkBeforeItIsBrokenInside) {
+  HeadlessEngine headless;
+  TextStyle style;
+  style.size = 16;
+  style.minSize = 12;
+  const std::string community = "\u30b3\u30df\u30e5\u30cb\u30c6\u30a3";  // コミュニティ
+  for (const std::string& word : {community, std::string("Communities")}) {
+    auto& probe = headless.scene().Add<Label>(word, style);
+    const Vec2 whole = probe.TextSize();
+    auto& label = headless.scene().Add<Label>(word, style);
+    label.size = {whole.x * 0.9f, 80};
+    EXPECT_LE(label.TextSize().y, whole.y) << word << ": one line, a little smaller";
+    EXPECT_LT(label.TextSize().x, whole.x) << word;
+    EXPECT_FALSE(label.Clipped()) << word;
+    label.size = {whole.x * 0.6f, 80};
+    EXPECT_GT(label.TextSize().y, whole.y) << word << ": broken once even the smallest size is too wide";
+  }
+}
+
+// A zero-width space lets a compound in katakana break between its words, at its own size, and is
+// never drawn.
+TEST(Labels, AZeroWidthSpaceMarksWhereAWordMayBreak) {
+  HeadlessEngine headless;
+  TextStyle style;
+  style.size = 16;
+  style.minSize = 12;
+  const std::string login = "\u30ed\u30b0\u30a4\u30f3", bonus = "\u30dc\u30fc\u30ca\u30b9";
+  const Vec2 whole = headless.scene().Add<Label>(login + bonus, style).TextSize();
+  const Vec2 half = headless.scene().Add<Label>(bonus, style).TextSize();
+  EXPECT_EQ(headless.scene().Add<Label>(login + "\u200b" + bonus, style).TextSize(), whole) << "not drawn";
+  auto& label = headless.scene().Add<Label>(login + "\u200b" + bonus, style);
+  label.size = {whole.x * 0.8f, 80};
+  EXPECT_NEAR(label.TextSize().x, half.x, 1) << "broken between its words";
+  EXPECT_GT(label.TextSize().y, whole.y * 1.5f) << "on two lines of its own size";
+  EXPECT_FALSE(label.Clipped());
 }
 
 // Ten characters in a line that holds nine would leave one alone below; the line above hands it three.

@@ -16,6 +16,8 @@ struct Stop {
   const char* name;
   std::vector<const char*> taps;
   bool hosted = false;
+  // Texts that the window shows in English and only there: in Japanese they read in Japanese.
+  std::vector<const char*> english = {};
 };
 
 const Stop kStops[] = {
@@ -34,7 +36,7 @@ const Stop kStops[] = {
     {"news", {"Button_VersionInfoOpen"}},
     {"community", {"Button_DiscordOpen"}},
     {"icon", {"Button_IconWindowOpen"}},
-    {"stage-info", {"Button_StageInfoOpen"}},
+    {"stage-info", {"Button_StageInfoOpen"}, false, {"Normal", "Good", "Rare", "Epic", "Legend"}},
     {"stage-chest", {"StageUpDownButton:false", "StageChestOpenButton:0"}},
     {"sweep", {"Button_SweepButton"}},
     {"tab-shop", {"Home_HomeCanvasChange:0"}, true},
@@ -65,6 +67,7 @@ TEST_P(HomeTour, EveryWindowOpensFitsItsTextsAndCloses) {
     Shot(lang + "-" + stop.name);
     std::vector<std::string> clipped = stop.hosted ? std::vector<std::string>{} : ClippedTexts();
     EXPECT_TRUE(clipped.empty()) << "cut off: " << fmt::format("{}", fmt::join(clipped, " | "));
+    for (const char* text : stop.english) EXPECT_EQ(Shows(text), lang == "en") << text;
     // Close what opened, the top window first, or go back to the home tab.
     while (Reachable("Close") != nullptr) Tap("Close", 8);
     if (Reachable("Home_HomeCanvasChange:2") != nullptr) Tap("Home_HomeCanvasChange:2", 8);

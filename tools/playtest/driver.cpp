@@ -1,6 +1,7 @@
 #include "playtest/driver.h"
 
 #include <sstream>
+#include <string>
 
 #include "core/gm.h"
 #include "core/save_json.h"
@@ -83,6 +84,18 @@ void Driver::Finish() {
   game_.reset();
 }
 
+namespace {
+
+// A text as it reads: without the zero-width spaces that only mark where a line may break.
+std::string Shown(std::string text) {
+  static const std::string kBreakHere = "\u200b";
+  for (auto at = text.find(kBreakHere); at != std::string::npos; at = text.find(kBreakHere, at))
+    text.erase(at, kBreakHere.size());
+  return text;
+}
+
+}  // namespace
+
 json Driver::Look() {
   engine::Engine& e = game_->Engine();
   json texts = json::array(), buttons = json::array();
@@ -91,7 +104,7 @@ json Driver::Look() {
       if (!Visible(*label) || label->Text().empty()) continue;
       engine::Rect r = label->CanvasRect();
       if (!OnScreen(r, e.CanvasSize())) continue;
-      json t = {{"text", label->Text()}, {"rect", RectJson(e, r)}};
+      json t = {{"text", Shown(label->Text())}, {"rect", RectJson(e, r)}};
       if (label->Clipped()) t["clipped"] = true;
       texts.push_back(t);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/battle_view_parts.h"
@@ -35,7 +36,13 @@ namespace {
 constexpr const char* kFields[] = {"bg/field-forest", "bg/field-desert",  "bg/field-snow",
                                    "bg/field-swamp",  "bg/field-volcano", "bg/field-courtyard"};
 constexpr Vec2 kFieldUnits{8, 14.22f};  // the field picture's size in world units
-constexpr float kWallTop = -5.0f;       // where the battlements of the lord's base begin
+// Beside each field, for a screen wider than it, the ground past its verges: a picture 270 of the
+// field's 540 wide that reaches 3 back under the field's edge (in the field picture's own units).
+constexpr float kFieldPicture = 540, kBeyondWidth = 270, kBeyondOverlap = 3;
+constexpr Vec2 kBeyondUnits{(kBeyondWidth + kBeyondOverlap) / kFieldPicture * kFieldUnits.x, kFieldUnits.y};
+constexpr float kBeyondAt =
+    kFieldUnits.x / 2 + (kBeyondWidth - kBeyondOverlap) / 2 / kFieldPicture * kFieldUnits.x;
+constexpr float kWallTop = -5.0f;  // where the battlements of the lord's base begin
 constexpr Vec2 kWallUnits{8, 2.96f};
 // Two courses of the wall's bricks, in the wall picture's own pixels (it is drawn at twice 540 × 200):
 // they repeat downwards from where the picture's last two courses begin.
@@ -47,6 +54,11 @@ constexpr float kNumberLife = 0.8f;  // seconds a floating number rises
 constexpr int kMaxNumbers = 48;
 constexpr float kWarningLife = 2.6f;
 constexpr float kLordSize = 1.5f;  // world units
+
+// The ground past a field's left (side 0) or right edge.
+std::string BeyondPicture(const char* field, int side) {
+  return std::string(field) + (side == 0 ? "-beyond-left" : "-beyond-right");
+}
 
 }  // namespace
 
@@ -63,16 +75,16 @@ BattleView::BattleView(engine::Engine& engine, engine::Node& world, ShakeByPerli
   wall.size = kWallUnits;
   wall.position = {0, kWallTop - kWallUnits.y / 2};
   wall.order = -900;
-  // Beside them, for a screen wider than the field, their mirror images: the verges and the wall go on
-  // to the screen's edges.
+  // Beside them, for a screen wider than the field, the ground goes on past the verges (the trees that
+  // the field's edge cuts are whole across it), and the wall's mirror image goes on to the screen's edges.
   for (int side = 0; side < 2; ++side) {
-    // They overlap the field by a hair, so that no seam of the screen's colour shows between.
-    const float x = (side == 0 ? -1.0f : 1.0f) * (kFieldUnits.x - 0.04f);
-    auto& verge = world_.Add<engine::Image>(assets, kFields[0], "FieldBeside");
-    verge.size = kFieldUnits;
-    verge.position = {x, 0};
-    verge.flipX = true;
-    verge.order = -1000;
+    const float sign = side == 0 ? -1.0f : 1.0f;
+    auto& verge = world_.Add<engine::Image>(assets, BeyondPicture(kFields[0], side), "FieldBeside");
+    verge.size = kBeyondUnits;
+    verge.position = {sign * kBeyondAt, 0};
+    verge.order = -1001;  // under the field, which it overlaps by a hair
+    // The wall overlaps the field's wall by a hair, so that no seam of the screen's colour shows between.
+    const float x = sign * (kFieldUnits.x - 0.04f);
     auto& more = world_.Add<engine::Image>(assets, "bg/wall", "WallBeside");
     more.size = kWallUnits;
     more.position = {x, wall.position.y};
@@ -103,7 +115,9 @@ void BattleView::SetField(int backGround) {
   const int count = static_cast<int>(std::size(kFields));
   const char* picture = kFields[backGround >= 0 && backGround < count ? backGround : 0];
   field_->SetPicture(engine_.GetAssets(), picture);
-  for (auto [verge, wall] : beside_) verge->SetPicture(engine_.GetAssets(), picture);
+  for (int side = 0; side < 2; ++side)
+    beside_[static_cast<std::size_t>(side)].first->SetPicture(engine_.GetAssets(),
+                                                              BeyondPicture(picture, side));
 }
 
 // --- Top bar ------------------------------------------------------------------------------------------

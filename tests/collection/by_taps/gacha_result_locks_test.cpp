@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +72,41 @@ class GachaResultLocksByTaps : public GameByTaps {
     ADD_FAILURE() << "no stone detail on screen";
     return false;
   }
+  // On a shown tile the padlock's target and the count beside it lie apart, both can be tapped, and a
+  // tap on the count's very left edge opens the stone's detail and leaves its lock alone.
+  void ExpectTheCountOpensTheDetail(int pull) {
+    const nlohmann::json look = driver->Execute("look");
+    const auto rectOf = [&](const std::string& name) {
+      for (const auto& button : look["buttons"])
+        if (button["name"] == name) return button["rect"].get<std::vector<float>>();
+      ADD_FAILURE() << name << " cannot be tapped";
+      return std::vector<float>{0, 0, 0, 0};
+    };
+    const std::vector<float> tile = rectOf(fmt::format("G_StoneDetailOpenButton:{}", pull));
+    const std::vector<float> padlock = rectOf(fmt::format("Button_LockToggle:{}", pull));
+    EXPECT_GE(padlock[2], 44);
+    EXPECT_GE(padlock[3], 44);
+    std::vector<float> count;
+    for (const auto& text : look["texts"]) {
+      const auto at = text["rect"].get<std::vector<float>>();
+      const bool inLowerHalf = at[0] >= tile[0] - 1 && at[0] + at[2] <= tile[0] + tile[2] + 1 &&
+                               at[1] > tile[1] + tile[3] / 2 && at[1] < tile[1] + tile[3];
+      const std::string shown = text["text"];
+      if (inLowerHalf && (shown == "NEW" || std::isdigit(static_cast<unsigned char>(shown[0])) != 0))
+        count = at;
+    }
+    ASSERT_EQ(count.size(), 4u) << "the count of tile " << pull;
+    EXPECT_GE(count[0], padlock[0] + padlock[2]) << "the padlock's target covers the count";
+    const int id = Results().stone_IdBOX[pull];
+    const bool locked = gm().IsStoneLocked(id);
+    Run(fmt::format("tap {} {}", count[0] + 1, count[1] + count[3] / 2));
+    Run("wait 10");
+    EXPECT_EQ(gm().IsStoneLocked(id), locked);
+    EXPECT_EQ(DetailShowsLocked(), locked) << "the detail of the stone tapped";
+    EXPECT_EQ(gm().selectedStoneId, id);
+    Run("tap Close");
+    Run("wait 10");
+  }
   // The first pull at or after `from` whose kind is not locked yet and stands in the draw at least
   // `tiles` times.
   int FirstUnlockedPull(int from, int tiles = 1) {
@@ -100,6 +137,7 @@ TEST_F(GachaResultLocksByTaps, EachTilesPadlockTogglesItsStonesKindInBothLayouts
   ASSERT_EQ(ShownTiles().size(), 10u) << "the ten's fixed tiles";
   const int tenth = 9, ten = Results().stone_IdBOX[tenth];
   ASSERT_FALSE(gm().IsStoneLocked(ten));
+  ExpectTheCountOpensTheDetail(tenth);
   Run(fmt::format("tap Button_LockToggle:{}", tenth));
   EXPECT_TRUE(gm().IsStoneLocked(ten));
   EXPECT_EQ(gm().selectedStoneId, ten);
