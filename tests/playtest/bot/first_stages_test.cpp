@@ -8,6 +8,9 @@
 namespace cardfort::bot {
 namespace {
 
+// Ten stages, their stars for the second group, and a few defeats.
+constexpr int kBattlesOnTheDay = 24;
+
 CampaignResult PlayFirstDay(std::uint64_t seed, bool upgrade, TempFolder& folder) {
   GameOptions game;
   game.dataDir = folder.path();
@@ -18,8 +21,7 @@ CampaignResult PlayFirstDay(std::uint64_t seed, bool upgrade, TempFolder& folder
   options.upgrade = upgrade;
   options.days = 1;
   options.lastStage = 10;
-  // Ten stages, their stars for the second group, and a few defeats.
-  options.battlesPerDay = 24;
+  options.battlesPerDay = kBattlesOnTheDay;
   game.time = options.startTime;
   playtest::Driver driver(game);
   Player player(driver);
@@ -48,6 +50,8 @@ TEST(FirstDay, AnUpgradingPlayerWinsTheFirstStagesQuicklyAndReachesStageTen) {
     EXPECT_LE(tries, 2) << "stage " << stage;
   }
   EXPECT_GE(result.highestOnFirstDay, 10);
+  // The story's own battles are among the day's, not on top of them.
+  EXPECT_LE(result.battles.size(), static_cast<std::size_t>(kBattlesOnTheDay));
 }
 
 }  // namespace
