@@ -285,6 +285,8 @@ void Game::Frame(double realDt) {
   transport_->Poll();
   engine_->SetScreen(display_->PixelWidth(), display_->PixelHeight());
   engine_->RunFrame(realDt);
+  // A window shows the frame only once it is presented; the picture in memory is read as drawn.
+  if (!display_->Headless()) display_->GetRenderer().Present();
   audio_->Advance(std::min(realDt, engine::Engine::kLongestFrame));
 }
 

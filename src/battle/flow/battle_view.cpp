@@ -360,10 +360,36 @@ void BattleView::ShowNumber(int pool, const std::string& text, Vec2 world, Color
   slot->label->SetActive(true);
   slot->age = 0;
   slot->life = kNumberLife * (big ? 1.3f : 1.0f);
-  // Numbers spread a little so a burst of hits stays readable.
-  const float jitter = static_cast<float>((numbers_.size() * 37 + text.size() * 11) % 9) * 0.06f - 0.24f;
-  slot->at = world + Vec2{jitter, 0.5f};
-  slot->label->position = ToView(slot->at);
+  slot->at = world + Vec2{0, 0.5f};
+  slot->lift = 0;
+  slot->lift = LiftClearOfOthers(*slot);
+  slot->label->position = ToView(slot->at) + Vec2{0, -slot->lift};
+}
+
+// Every number rises the same way over the same time, fast at first, so a number that starts above an
+// older one only draws further away from it: a burst of hits on one enemy stacks upwards and stays
+// readable.
+float BattleView::LiftClearOfOthers(const FloatingNumber& number) const {
+  constexpr float kGap = 2, kFullSize = 1.05f;  // a number pops slightly past its size as it appears
+  const Vec2 half = number.label->TextSize() * (0.5f * kFullSize);
+  const Vec2 place = ToView(number.at);
+  float lift = 0;
+  for (std::size_t tries = 0; tries < numbers_.size(); ++tries) {
+    bool moved = false;
+    for (const FloatingNumber& other : numbers_) {
+      if (&other == &number || other.age >= other.life) continue;
+      const Vec2 otherHalf = other.label->TextSize() * (0.5f * kFullSize);
+      const Vec2 centre = place + Vec2{0, -lift};
+      const Vec2 otherCentre = other.label->position;
+      if (std::abs(centre.x - otherCentre.x) >= half.x + otherHalf.x + kGap ||
+          std::abs(centre.y - otherCentre.y) >= half.y + otherHalf.y + kGap)
+        continue;
+      lift = place.y - (otherCentre.y - otherHalf.y - kGap - half.y);
+      moved = true;
+    }
+    if (!moved) break;
+  }
+  return lift;
 }
 
 void BattleView::UpdateNumbers(float realDt) {
@@ -371,7 +397,8 @@ void BattleView::UpdateNumbers(float realDt) {
     if (n.age >= n.life) continue;
     n.age += realDt;
     const float t = std::min(1.0f, n.age / n.life);
-    n.label->position = ToView(n.at) + Vec2{0, -36 * engine::Eased(engine::Ease::OutCubic, t)};
+    const float rise = std::min(1.0f, n.age / kNumberLife);
+    n.label->position = ToView(n.at) + Vec2{0, -n.lift - 36 * engine::Eased(engine::Ease::OutCubic, rise)};
     const float pop = t < 0.15f ? 0.6f + 0.4f * engine::Eased(engine::Ease::OutBack, t / 0.15f) : 1.0f;
     n.label->scale = {pop, pop};
     n.label->tint.a = t < 0.65f ? 1 : 1 - (t - 0.65f) / 0.35f;

@@ -159,7 +159,10 @@ class BattleView : public engine::Node, public BattleScreen {
     float age = 0;
     float life = 0;
     engine::Vec2 at{0, 0};
+    float lift = 0;  // pixels it starts above its place, to stand clear of the numbers already rising
   };
+  // How far above its place a new number must start to stand clear of every number still rising.
+  float LiftClearOfOthers(const FloatingNumber& number) const;
   std::vector<FloatingNumber> numbers_;
   engine::Node* numbersLayer_ = nullptr;
   // Introduction.

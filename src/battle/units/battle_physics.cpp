@@ -72,6 +72,8 @@ void BattlePhysics::Unregister(Collider& collider) {
 }
 
 Collider* BattlePhysics::ColliderOf(engine::BodyId body) const {
+  // A body removed meanwhile has no collider; its user value would read as slot 0, someone else's.
+  if (!world_.Contains(body)) return nullptr;
   std::uint64_t slot = world_.User(body);
   return slot < colliders_.size() ? colliders_[slot] : nullptr;
 }
@@ -108,6 +110,7 @@ void BattlePhysics::Sync(Collider& c) {
     world_.SetEnabled(c.body_, active);
     c.syncedActive_ = active;
   }
+  Listen(c, active && c.onEnter);
   if (!active) return;
   if (c.shapeDirty_) {
     world_.SetShape(c.body_, c.shape_);
@@ -126,6 +129,12 @@ void BattlePhysics::Sync(Collider& c) {
   }
 }
 
+void BattlePhysics::Listen(Collider& c, bool listening) {
+  if (listening == c.syncedListening_) return;
+  world_.SetListening(c.body_, listening);
+  c.syncedListening_ = listening;
+}
+
 void BattlePhysics::SyncOut() {
   for (Collider* c : colliders_) {
     if (c == nullptr || !c->syncedActive_ || (c->velocity_.x == 0 && c->velocity_.y == 0)) continue;
@@ -138,18 +147,23 @@ void BattlePhysics::SyncOut() {
 void BattlePhysics::Step(double scaledDt) {
   SyncIn(kEveryLayer);
   if (!(scaledDt > 0)) return;
-  enters_.clear();
-  world_.Step(static_cast<float>(scaledDt), enters_);
+  world_.Advance(static_cast<float>(scaledDt));
   SyncOut();
   // A handler may move, switch off or re-aim either collider; the next contact still finds both by slot.
-  // A collider whose node a handler has switched off hears no more of the step: a shot spent on its
-  // first enemy in a crowd is handed the rest of its sweep for nothing otherwise.
-  for (const engine::Contact& contact : enters_) {
+  // A collider whose node a handler has switched off hears no more of the step, and the world then
+  // stops testing its pairs: a shot spent on its first enemies in a crowd would otherwise cost the rest of
+  // its sweep through the crowd, for nothing.
+  engine::Contact contact{};
+  while (world_.NextContact(contact)) {
     Collider* a = ColliderOf(contact.a);
     Collider* b = ColliderOf(contact.b);
     if (a == nullptr || b == nullptr) continue;
     if (a->onEnter && a->Hears()) a->onEnter(*b);
     if (b->onEnter && ColliderOf(contact.b) == b && ColliderOf(contact.a) == a && b->Hears()) b->onEnter(*a);
+    for (const engine::BodyId body : {contact.a, contact.b}) {
+      Collider* c = ColliderOf(body);
+      if (c != nullptr && !c->Hears()) Listen(*c, false);
+    }
   }
 }
 

@@ -68,13 +68,14 @@ class BattlePhysics {
   void SyncIn(std::uint32_t mask);
   void SyncLayer(Collider& collider);
   void Sync(Collider& collider);
+  // Whether the world hands out the collider's contacts: only colliders with a handler that hears listen.
+  void Listen(Collider& collider, bool listening);
   void SyncOut();
   Collider* ColliderOf(engine::BodyId body) const;
 
   engine::PhysicsWorld world_;
   std::vector<Collider*> colliders_;  // by slot; null where one was removed
   std::vector<std::uint32_t> freeSlots_;
-  std::vector<engine::Contact> enters_;
   std::array<std::vector<Collider*>, engine::kLayerCount> byLayer_;  // by the layer last pushed
   std::uint64_t layerChangesSeen_ = ~std::uint64_t{0};
 };
@@ -125,6 +126,7 @@ class Collider {
   engine::Vec2 syncedScale_{1, 1};
   int syncedLayer_ = -1;
   bool syncedActive_ = false;
+  bool syncedListening_ = true;  // as a new body starts
 };
 
 }  // namespace cardfort

@@ -202,7 +202,9 @@ void Enemy::RefreshEnemyColor() {
 }
 
 engine::Step Enemy::DamageOn() {
-  SetColours(kFlash);
+  // A hold's tint stays on through the flash: a faint, paralysis or freeze shorter than the flash would
+  // otherwise never be seen. The figure still squashes, and the number shows the hit.
+  if (!isCoroutineRunning) SetColours(kFlash);
   figure_->SetTrigger("hit");
   co_await engine::Seconds(0.3);
   const auto& pieces = figure_->Pieces();

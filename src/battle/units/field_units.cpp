@@ -18,7 +18,8 @@ namespace {
 
 constexpr engine::Vec2 kBossBarSize{1.4f, 0.14f};
 // Drawing orders in the world view: figures sort by height on the field among themselves (lower in
-// front); gauges, bars and the introduction's figures lie above them.
+// front), each unit's gauges just in front of its own figure; boss bars and the introduction's figures
+// lie above them all.
 constexpr int kIntroFigureOrder = 800;
 constexpr int kBossBarOrder = 650;
 constexpr engine::Color kSilhouette{0, 0, 0, 1};

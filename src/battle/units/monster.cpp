@@ -102,7 +102,9 @@ void Monster::SliderGet(SlotGauges& gauges) {
 }
 
 void Monster::SliderSet() {
-  if (hpSliderObj != nullptr) hpSliderObj->SetPosition({position.x, position.y - 0.6f});
+  if (hpSliderObj == nullptr) return;
+  hpSliderObj->SetPosition({position.x, position.y - 0.6f});
+  hpSliderObj->FollowDepth(order);
 }
 
 void Monster::ShowHp() {
@@ -329,7 +331,9 @@ engine::Step Monster::BuffFinishCoroutine(int type) {
   engine::Node* effect = buffUpObjBOX[index];
   engine::Node* icon = hpSliderObj != nullptr ? hpSliderObj->buffIconBOX[index] : nullptr;
   if (effect != nullptr) {
+    // The glow lies over the figure and under its gauges, at the unit's depth.
     effect->position = position;
+    effect->order = order;
     effect->SetActive(true);
   }
   if (icon != nullptr) icon->SetActive(true);

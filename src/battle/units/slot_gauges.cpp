@@ -46,16 +46,16 @@ SlotGauges::SlotGauges(engine::Assets& assets, bool withHp) : Node("SlotGauges")
   order = 600;
   if (withHp) {
     hpSlider = &Add<UnitGauge>(engine::Vec2{kBarWidth, 0.1f}, kHpGreen, "HPSlider");
-    hpSlider->position = {kBarCentre, 0.06f};
+    hpSlider->position = {kBarCentre, kAboveRest + 0.06f};
   }
   attackSlider = &Add<UnitGauge>(engine::Vec2{kBarWidth, 0.06f}, widgets::palette::kGold, "AttackSlider");
-  attackSlider->position = {kBarCentre, withHp ? -0.06f : 0};
+  attackSlider->position = {kBarCentre, kAboveRest + (withHp ? -0.06f : 0)};
   // Power, speed and shield, each in its own place above the bars while it lasts.
   const char* icons[3] = {"fx/buff-power", "fx/buff-speed", "fx/buff-shield"};
   for (std::size_t i = 0; i < 3; ++i) {
     auto& icon = Add<engine::Image>(assets_, icons[i], "BuffIcon");
     icon.size = {kBuffIcon, kBuffIcon};
-    icon.position = {kBarLeft + 0.08f + kBuffIcon * static_cast<float>(i), 0.27f};
+    icon.position = {kBarLeft + 0.08f + kBuffIcon * static_cast<float>(i), kAboveRest + 0.27f};
     icon.SetActive(false);
     buffIconBOX[i] = &icon;
   }
@@ -65,7 +65,7 @@ void SlotGauges::SetLevel(int level) {
   if (levelText == nullptr) {
     auto& badge = Add<engine::Image>(assets_, "ui/level-badge");
     badge.size = {kBadge, kBadge};
-    badge.position = {kBadgeCentre, 0};
+    badge.position = {kBadgeCentre, kAboveRest};
     // The number is laid out in canvas units and shrunk to world units.
     engine::TextStyle style = widgets::TextOf(15);
     style.minSize = 8;

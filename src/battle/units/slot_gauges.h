@@ -26,14 +26,20 @@ class UnitGauge : public engine::Node {
   float value_ = 1;
 };
 
-// A unit's gauges below it: the HP bar, the attack gauge and the level in a round badge at their left
+// A unit's gauges at its feet: the HP bar, the attack gauge and the level in a round badge at their left
 // end, with the power, speed and shield icons above them. The whole group is narrower than the closest
 // spacing of a row, so neighbours' gauges never run into each other. It keeps its rest place and shakes
 // around it when the unit is hit.
+//
+// Rows stand one unit apart and a figure is about as tall, so a figure one row lower reaches up to the
+// feet of the one above it: the pieces stand above the rest place, across the unit's own feet and
+// shadow, and the group is drawn at its unit's depth, behind the figures that stand lower on the field.
 class SlotGauges : public engine::Node {
  public:
   // The widest the group reaches on either side of its centre, in world units.
   static constexpr float kLeftReach = 0.48f, kRightReach = 0.37f;
+  // How far above the rest place the pieces are laid out, in world units.
+  static constexpr float kAboveRest = 0.28f;
 
   SlotGauges(engine::Assets& assets, bool withHp);
 
@@ -44,6 +50,8 @@ class SlotGauges : public engine::Node {
 
   void SetLevel(int level);
   void SetPosition(engine::Vec2 rest);
+  // Draws the group just in front of the figure of that drawing order.
+  void FollowDepth(int figureOrder) { order = figureOrder + 1; }
   void StartShake(float seconds, float strength, float vibrato);
   void Update(float dt) override;
 

@@ -75,7 +75,9 @@ void SubMon::SliderGet(SlotGauges& gauges) {
 }
 
 void SubMon::SliderSet() {
-  if (attackSliderObj != nullptr) attackSliderObj->SetPosition({position.x, position.y - 0.6f});
+  if (attackSliderObj == nullptr) return;
+  attackSliderObj->SetPosition({position.x, position.y - 0.6f});
+  attackSliderObj->FollowDepth(order);
 }
 
 void SubMon::StatusCheck() {

@@ -147,9 +147,20 @@ void Effect::FireAt(engine::Vec2 point) {
   position = point;
   SetActive(true);
   holding_ = false;
+  ring_ = false;
   age_ = 0;
+  picture_->size = {size_, size_};
   picture_->SetActive(true);
   picture_->scale = {0.3f, 0.3f};
+}
+
+void Effect::FireAcross(engine::Vec2 point, float reach) {
+  FireAt(point);
+  ring_ = true;
+  // A ring picture draws its edge at thirteen sixteenths of its half-width, its spikes a little beyond.
+  const float side = 2 * std::fmax(reach, kLeastReach) / (13.0f / 16.0f);
+  picture_->size = {side, side};
+  picture_->rotation = 0;
 }
 
 void Effect::Hold(engine::Vec2 point) {
@@ -167,6 +178,20 @@ void Effect::Update(float dt) {
     float pulse = 0.85f + 0.15f * std::sin(age_ * 8);
     picture_->scale = {pulse, pulse};
     picture_->tint.a = 0.9f;
+    return;
+  }
+  if (ring_) {
+    // A ring spreads out to its reach, holds there a moment so that the reach can be read, and fades.
+    constexpr float kRing = 0.42f;
+    if (age_ >= kRing) {
+      picture_->SetActive(false);
+      return;
+    }
+    float u = age_ / kRing;
+    float spread = std::fmin(u / 0.45f, 1.0f);
+    float grow = 0.3f + 0.7f * (1 - (1 - spread) * (1 - spread));
+    picture_->scale = {grow, grow};
+    picture_->tint.a = u < 0.6f ? 1 : 1 - (u - 0.6f) / 0.4f;
     return;
   }
   constexpr float kBurst = 0.35f;

@@ -60,6 +60,11 @@ class Effect : public engine::Node {
   Effect(engine::Assets& assets, const std::string& picture, float size);
   // Moves to the point (z ignored) and plays the burst from its start.
   void FireAt(engine::Vec2 point);
+  // Plays the burst as a ring around the point whose edge, at its widest, stands `reach` away: the
+  // reach of an area hit made there.
+  void FireAcross(engine::Vec2 point, float reach);
+  // The least radius a ring is drawn at, so that a hit of no reach still shows where it lands.
+  static constexpr float kLeastReach = 0.3f;
   // Shows it at the point and keeps it glowing there until it is hidden (a charge).
   void Hold(engine::Vec2 point);
   // Turns it into a soft glow of one colour that stays while it is shown (a buff marker).
@@ -75,6 +80,7 @@ class Effect : public engine::Node {
   float size_;
   float age_ = 1e9f;
   bool holding_ = false;
+  bool ring_ = false;
 };
 
 // A shot's drawing: its picture, or a glowing disc of its colour while the picture is missing. A rock

@@ -23,6 +23,9 @@ constexpr std::uint64_t kMostCellsFiled = 64;
 // Queries test moved bodies one by one until this many have moved; then the grid is rebuilt.
 constexpr std::size_t kMostStrays = 32;
 constexpr float kShortestDirection = 1e-6f;
+// How far, for each unit of distance from the origin, the bounds are grown to find a time no later than a
+// pair's first touch: far above the rounding of single-precision bounds and of the double-precision tests.
+constexpr double kEarliestMargin = 1e-5;
 
 // What the broad phase needs to pass over pairs that can never report: the layer in the low five bits and
 // the trigger flag above them.
@@ -286,50 +289,192 @@ void PhysicsWorld::FileIfStale() const {
   File(0);
 }
 
-void PhysicsWorld::TestPair(std::uint32_t i, std::uint32_t j, float dt) {
+void PhysicsWorld::SetListening(BodyId id, bool listening) {
+  if (Body* body = Find(id)) body->listening = listening;
+}
+
+bool PhysicsWorld::Listening(BodyId id) const {
+  const Body* body = Find(id);
+  return body && body->listening;
+}
+
+void PhysicsWorld::Consider(std::uint32_t i, std::uint32_t j, float dt) {
   const Body& p = bodies_[i];
   const Body& q = bodies_[j];
   if (!(p.trigger || q.trigger) || !Collide(p.layer, q.layer)) return;
   const glm::vec2 motion = p.velocity - q.velocity;
-  const physics::TimeSpan outer = physics::BoundsTouchSpan(p.bounds, q.bounds, motion);
+  // The pair is tested exactly only when the contacts handed out reach its earliest time, so that must not
+  // come after the exact test's first touch: the bounds are grown far beyond what either test rounds away.
+  const float extent = std::max(std::max(std::max(std::abs(p.bounds.min.x), std::abs(p.bounds.min.y)),
+                                         std::max(std::abs(p.bounds.max.x), std::abs(p.bounds.max.y))),
+                                std::max(std::max(std::abs(q.bounds.min.x), std::abs(q.bounds.min.y)),
+                                         std::max(std::abs(q.bounds.max.x), std::abs(q.bounds.max.y))));
+  const physics::BoundsSpans spans =
+      physics::BoundsTouchSpans(p.bounds, q.bounds, motion, kEarliestMargin * (1 + double{extent}));
+  const physics::TimeSpan& outer = spans.span;
   if (!(std::max(outer.lo, 0.0) <= std::min(outer.hi, double{dt}))) return;
-  const physics::TimeSpan span = physics::TouchSpan(PlacedAt(p, p.position), PlacedAt(q, q.position), motion);
-  const double first = std::max(span.lo, 0.0);
-  if (!(first <= span.hi && first <= dt)) return;
-  const std::uint64_t key = PairKey(p.id, q.id);
-  if (p.forgot || q.forgot || !std::binary_search(touching_.begin(), touching_.end(), key)) {
-    starts_.push_back({first, {std::min(p.id, q.id), std::max(p.id, q.id)}});
+  if (!p.listening && !q.listening) {
+    candidates_.push_back({PairKey(p.id, q.id), 0, i, j, false, false});
+    return;
   }
-  if (span.hi >= dt) nextTouching_.push_back(key);
+  const double grown = spans.grownFirst;
+  float earliest = grown > 0 ? static_cast<float>(grown) : 0.0f;
+  if (double{earliest} > grown && earliest > 0) earliest = std::nextafter(earliest, 0.0f);
+  candidates_.push_back({PairKey(p.id, q.id), earliest, i, j, true, false});
 }
 
-void PhysicsWorld::Step(float dt, std::vector<Contact>& enters) {
+bool PhysicsWorld::WasTouching(std::uint64_t key) const {
+  if (std::binary_search(touching_.begin(), touching_.end(), key)) return true;
+  // A pair left untested last step, as nobody heard it: did it still touch at that step's end?
+  const auto unheard = std::lower_bound(lastCandidates_.begin(), lastCandidates_.end(), key,
+                                        [](const Candidate& x, std::uint64_t k) { return x.key < k; });
+  if (unheard == lastCandidates_.end() || unheard->key != key || unheard->tested) return false;
+  const Snapshot& p = lastSnapshots_[unheard->i];
+  const Snapshot& q = lastSnapshots_[unheard->j];
+  const physics::TimeSpan span = physics::TouchSpan(p.shape, q.shape, p.velocity - q.velocity);
+  const double first = std::max(span.lo, 0.0);
+  return first <= span.hi && first <= lastDt_ && span.hi >= lastDt_;
+}
+
+void PhysicsWorld::TestPair(std::uint32_t i, std::uint32_t j) {
+  const Snapshot& p = snapshots_[i];
+  const Snapshot& q = snapshots_[j];
+  const physics::TimeSpan span = physics::TouchSpan(p.shape, q.shape, p.velocity - q.velocity);
+  const double first = std::max(span.lo, 0.0);
+  if (!(first <= span.hi && first <= dt_)) return;
+  const std::uint64_t key = PairKey(p.id, q.id);
+  if (p.forgot || q.forgot || !WasTouching(key)) {
+    starts_.push_back({first, {std::min(p.id, q.id), std::max(p.id, q.id)}});
+  }
+  if (span.hi >= dt_) nextTouching_.push_back(key);
+}
+
+void PhysicsWorld::Advance(float dt) {
+  FinishStep();
   if (!(dt > 0)) return;
-  for (Body& body : bodies_) body.nextPosition = body.position + body.velocity * dt;
+  stepping_ = true;
+  keyed_ = false;
+  ordered_ = false;
+  dt_ = dt;
+  snapshots_.resize(bodies_.size());
+  for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
+    Body& body = bodies_[i];
+    body.nextPosition = body.position + body.velocity * dt;
+    snapshots_[i] = {PlacedAt(body, body.position), body.velocity, body.id, body.forgot};
+  }
   File(dt);
 
+  candidates_.clear();
+  waiting_.clear();
+  nextWaiting_ = 0;
+  tested_ = 0;
   starts_.clear();
   nextTouching_.clear();
   const auto reports = [this](std::uint32_t a, std::uint32_t b) {
     return ((a | b) & kTriggerBit) != 0 &&
            Collide(static_cast<int>(a & kLayerBits), static_cast<int>(b & kLayerBits));
   };
-  grid_.ForEachPair(reports, [&](std::uint32_t i, std::uint32_t j) { TestPair(i, j, dt); });
+  grid_.ForEachPair(reports, [&](std::uint32_t i, std::uint32_t j) { Consider(i, j, dt); });
   for (const std::uint32_t big : large_) {
     for (std::uint32_t other = 0; other < bodies_.size(); ++other) {
       const Body& body = bodies_[other];
       // Two large bodies meet once, when the earlier one is the big one.
       if (other == big || !body.enabled || (body.large && other < big)) continue;
       if (!physics::Overlap(bodies_[big].reach, body.reach)) continue;
-      TestPair(std::min(big, other), std::max(big, other), dt);
+      Consider(std::min(big, other), std::max(big, other), dt);
     }
   }
 
   for (Body& body : bodies_) {
-    body.forgot = false;  // `touching_` is rebuilt below from this step's pairs alone
+    body.forgot = false;  // the step's pairs read the snapshots; `touching_` is rebuilt from them alone
     if (body.velocity == glm::vec2{}) continue;
     body.position = body.nextPosition;
     body.bounds = physics::Bounds(PlacedAt(body, body.position));
+  }
+}
+
+void PhysicsWorld::Take(Candidate& candidate) {
+  if (!Listening(snapshots_[candidate.i].id) && !Listening(snapshots_[candidate.j].id)) return;
+  candidate.tested = true;
+  ++tested_;
+  TestPair(candidate.i, candidate.j);
+}
+
+void PhysicsWorld::SortByKey() {
+  if (keyed_) return;
+  RadixSortBy(candidates_, candidatesScratch_, [](const Candidate& x) { return x.key; });
+  keyed_ = true;
+}
+
+bool PhysicsWorld::Later(const Start& x, const Start& y) {
+  if (x.time != y.time) return x.time > y.time;
+  return PairKey(x.contact.a, x.contact.b) > PairKey(y.contact.a, y.contact.b);
+}
+
+bool PhysicsWorld::NextContact(Contact& contact) {
+  if (!stepping_) return false;
+  // Pairs come up in order of the earliest time they may touch, then of the pair, and a contact is handed
+  // out once no pair still to come can come before it: so a pair is tested only if one of its bodies still
+  // listens then. A shot launched into a crowd starts the step touching many at once, all at time 0, where
+  // the order of the pairs alone decides.
+  if (!ordered_) {
+    ordered_ = true;
+    SortByKey();
+    for (std::uint32_t n = 0; n < candidates_.size(); ++n) {
+      if (candidates_[n].listened) waiting_.push_back({candidates_[n].earliest, n});
+    }
+    RadixSortBy(waiting_, waitingScratch_,
+                [](const Waiting& x) { return std::uint64_t{std::bit_cast<std::uint32_t>(x.earliest)}; });
+  }
+  const auto before = [this](const Start& start, const Waiting& turn) {
+    return start.time != double{turn.earliest}
+               ? start.time < double{turn.earliest}
+               : PairKey(start.contact.a, start.contact.b) < candidates_[turn.candidate].key;
+  };
+  while (true) {
+    const bool more = nextWaiting_ < waiting_.size();
+    if (!starts_.empty() && (!more || before(starts_.front(), waiting_[nextWaiting_]))) {
+      std::pop_heap(starts_.begin(), starts_.end(), Later);
+      contact = starts_.back().contact;
+      starts_.pop_back();
+      // Tested while one of them listened, which neither may do any longer.
+      if (Listening(contact.a) || Listening(contact.b)) return true;
+      continue;
+    }
+    if (!more) {
+      FinishStep();
+      return false;
+    }
+    const std::size_t heaped = starts_.size();
+    Take(candidates_[waiting_[nextWaiting_++].candidate]);
+    if (starts_.size() > heaped) std::push_heap(starts_.begin(), starts_.end(), Later);
+  }
+}
+
+void PhysicsWorld::FinishStep() {
+  if (!stepping_) return;
+  starts_.clear();
+  RadixSortBy(nextTouching_, touchingScratch_, [](std::uint64_t x) { return x; });
+  touching_.swap(nextTouching_);
+  // The next step asks after the untested pairs by their keys; when every pair was tested it need not.
+  if (tested_ < candidates_.size()) {
+    SortByKey();
+    lastCandidates_.swap(candidates_);
+  } else {
+    lastCandidates_.clear();
+  }
+  lastSnapshots_.swap(snapshots_);
+  lastDt_ = dt_;
+  stepping_ = false;
+}
+
+void PhysicsWorld::Step(float dt, std::vector<Contact>& enters) {
+  Advance(dt);
+  if (!stepping_) return;
+  // Nobody can stop listening before the step ends, so every pair is tested at once and the contacts are
+  // sorted together.
+  for (Candidate& candidate : candidates_) {
+    if (candidate.listened) Take(candidate);
   }
 
   // In order of time, then of the pair. A pair starts at most once a step, so sorting each run of one time
@@ -348,13 +493,12 @@ void PhysicsWorld::Step(float dt, std::vector<Contact>& enters) {
     run = end;
   }
   for (const Start& start : starts_) enters.push_back(start.contact);
-  RadixSortBy(nextTouching_, touchingScratch_, [](std::uint64_t x) { return x; });
-  touching_.swap(nextTouching_);
+  FinishStep();
 }
 
 template <typename Visit>
 void PhysicsWorld::ForEachCandidate(const Aabb& area, std::uint32_t mask, Visit&& visit) const {
-  candidates_.clear();
+  found_.clear();
   const auto wanted = [&](std::uint32_t i) {
     const Body& body = bodies_[i];
     return body.enabled && (mask >> body.layer & 1u) && physics::Overlap(area, body.bounds);
@@ -368,7 +512,7 @@ void PhysicsWorld::ForEachCandidate(const Aabb& area, std::uint32_t mask, Visit&
     for (int layer = 0; layer < kLayerCount; ++layer) {
       if (!(mask >> layer & 1u)) continue;
       for (const std::uint32_t i : layers_[layer]) {
-        if (wanted(i)) candidates_.push_back(i);
+        if (wanted(i)) found_.push_back(i);
       }
     }
   } else {
@@ -376,18 +520,18 @@ void PhysicsWorld::ForEachCandidate(const Aabb& area, std::uint32_t mask, Visit&
     // Tags hold the layer, so the grid passes over bodies of other layers without reading them.
     const auto inMask = [mask](std::uint32_t tag) { return (mask >> (tag & kLayerBits) & 1u) != 0; };
     grid_.ForEachNear(area, inMask, [&](std::uint32_t i) {
-      if (bodies_[i].filed && wanted(i)) candidates_.push_back(i);
+      if (bodies_[i].filed && wanted(i)) found_.push_back(i);
     });
     for (const std::uint32_t i : large_) {
-      if (bodies_[i].filed && wanted(i)) candidates_.push_back(i);
+      if (bodies_[i].filed && wanted(i)) found_.push_back(i);
     }
     for (const std::uint32_t i : strays_) {
-      if (wanted(i)) candidates_.push_back(i);
+      if (wanted(i)) found_.push_back(i);
     }
   }
-  std::sort(candidates_.begin(), candidates_.end());
-  candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
-  for (const std::uint32_t i : candidates_) visit(i);
+  std::sort(found_.begin(), found_.end());
+  found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+  for (const std::uint32_t i : found_) visit(i);
 }
 
 std::vector<BodyId> PhysicsWorld::OverlapCircle(glm::vec2 centre, float radius, std::uint32_t mask) const {

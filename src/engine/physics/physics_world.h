@@ -53,7 +53,23 @@ class PhysicsWorld {
   // are convex, so each pair touches during at most one span of the step; finding that span exactly means
   // no body passes through another at any speed or step length, with no sub-steps. A step of zero,
   // negative or NaN length changes nothing and reports nothing, as time stands still.
+  // Only contacts in which at least one of the two bodies listens are reported.
   void Step(float dt, std::vector<Contact>& enters);
+
+  // The same step, its contacts handed out one at a time: Advance moves the bodies, then each NextContact
+  // gives the next contact in the same order until it returns false. Between two calls the caller may
+  // change the world, query it, and stop bodies listening; a contact is handed out only while one of its
+  // two bodies listens, so a body that stops listening hears nothing more of the step, and the pairs that
+  // nobody hears cost no more than finding whether they still touch. What the bodies were at the start of
+  // the step decides the step's contacts; changes made meanwhile count from the next step. A step left
+  // unfinished is finished, unheard, by the next Advance or Step.
+  void Advance(float dt);
+  bool NextContact(Contact& contact);
+
+  // Whether the body's contacts are reported (when the other body does not listen either); all bodies
+  // listen at first. Touching is followed all the same, so a pair that started to touch unheard is not
+  // reported when one of them listens again while they still touch.
+  void SetListening(BodyId id, bool listening);
 
   // Queries select bodies by layer mask (bit n = layer n) and list them by BodyId.
   std::vector<BodyId> OverlapCircle(glm::vec2 centre, float radius, std::uint32_t mask) const;
@@ -77,6 +93,7 @@ class PhysicsWorld {
     int layer;
     bool trigger;
     bool enabled = true;
+    bool listening = true;
     std::uint64_t user;
     glm::vec2 position{};
     float angle = 0;
@@ -105,7 +122,14 @@ class PhysicsWorld {
   // Files every enabled body under the cells it covers from where it stands to where it goes in `dt`.
   void File(float dt) const;
   void FileIfStale() const;
-  void TestPair(std::uint32_t i, std::uint32_t j, float dt);
+  // A pair the broad phase found whose bounds meet during the step: it is tested exactly when it comes up,
+  // unless neither body listens by then.
+  void Consider(std::uint32_t i, std::uint32_t j, float dt);
+  // The exact test of a pair, with the bodies as they were at the step's start.
+  void TestPair(std::uint32_t i, std::uint32_t j);
+  bool WasTouching(std::uint64_t key) const;
+  bool Listening(BodyId id) const;
+  void FinishStep();
   // Calls visit(index), in index order and once each, for every enabled body of the mask's layers that may
   // meet the area.
   template <typename Visit>
@@ -119,13 +143,53 @@ class PhysicsWorld {
   std::array<std::vector<std::uint32_t>, kLayerCount> layers_;
   std::vector<std::uint64_t> touching_;  // pairs (a << 32 | b), sorted
 
-  // The step's working lists, kept to spare allocations.
+  // What a body was at the start of a step, by its index then: the step's pairs are tested on these, so
+  // that whatever the caller changes while the contacts are handed out counts from the next step.
+  struct Snapshot {
+    physics::PlacedShape shape;  // where it stood
+    glm::vec2 velocity{};
+    BodyId id = 0;
+    bool forgot = false;
+  };
+  // A pair found by the broad phase whose bounds meet during the step. Whether it still touched at the
+  // step's end is worked out for an untested pair only when the next step asks.
+  struct Candidate {
+    std::uint64_t key;  // of the pair, which also orders contacts of one moment
+    float earliest;     // no later than its first touch
+    std::uint32_t i;
+    std::uint32_t j;
+    bool listened;  // one of the two listened when it was found
+    bool tested;
+  };
+  // The candidates that may be tested, in order of their earliest time, then of the pair.
+  struct Waiting {
+    float earliest;
+    std::uint32_t candidate;
+  };
   struct Start {
     double time;
     Contact contact;
   };
-  std::vector<Start> starts_, startsScratch_;
+  // The heap's order: the contact handed out last comes first.
+  static bool Later(const Start& x, const Start& y);
+  void Take(Candidate& candidate);
+  void SortByKey();
+
+  // The step under way, and what the last finished one left for the next to ask about.
+  bool stepping_ = false;
+  bool keyed_ = false;    // the candidates are in order of their pairs
+  bool ordered_ = false;  // `waiting_` is built and sorted
+  float dt_ = 0;
+  std::vector<Snapshot> snapshots_;
+  std::vector<Candidate> candidates_, candidatesScratch_;
+  std::vector<Waiting> waiting_, waitingScratch_;
+  std::size_t nextWaiting_ = 0;
+  std::size_t tested_ = 0;
+  std::vector<Start> starts_, startsScratch_;  // a heap while contacts are handed out one at a time
   std::vector<std::uint64_t> nextTouching_, touchingScratch_;
+  std::vector<Candidate> lastCandidates_;  // by pair, when some went untested
+  std::vector<Snapshot> lastSnapshots_;
+  float lastDt_ = 0;
 
   // The broad phase is rebuilt by each step and by a query that finds it stale. Bodies moved since it was
   // built are kept in `strays_` and tested by every query, until there are so many that rebuilding is
@@ -134,7 +198,7 @@ class PhysicsWorld {
   mutable bool gridValid_ = false;
   mutable std::vector<std::uint32_t> large_;
   mutable std::vector<std::uint32_t> strays_;
-  mutable std::vector<std::uint32_t> candidates_;
+  mutable std::vector<std::uint32_t> found_;
 };
 
 }  // namespace cardfort::engine

@@ -141,6 +141,20 @@ TimeSpan BoundsTouchSpan(const Aabb& a, const Aabb& b, glm::vec2 motion) {
                    along(a.min.y, a.max.y, b.min.y, b.max.y, motion.y));
 }
 
+BoundsSpans BoundsTouchSpans(const Aabb& a, const Aabb& b, glm::vec2 motion, double grow) {
+  struct Along {
+    TimeSpan plain, grown;
+  };
+  const auto along = [grow](float aMin, float aMax, float bMin, float bMax, float rate) {
+    const double reach = (double{aMax} - aMin + bMax - bMin) * 0.5;
+    const double start = (double{aMin} + aMax - bMin - bMax) * 0.5;
+    return Along{Slab(start, rate, reach), Slab(start, rate, reach + 2 * grow)};
+  };
+  const Along x = along(a.min.x, a.max.x, b.min.x, b.max.x, motion.x);
+  const Along y = along(a.min.y, a.max.y, b.min.y, b.max.y, motion.y);
+  return {Intersect(x.plain, y.plain), Intersect(x.grown, y.grown).lo};
+}
+
 bool Touch(const PlacedShape& a, const PlacedShape& b) { return !TouchSpan(a, b, {}).Empty(); }
 
 glm::vec2 NearestPoint(const PlacedShape& shape, glm::vec2 point) {

@@ -38,6 +38,12 @@ TimeSpan TouchSpan(const PlacedShape& a, const PlacedShape& b, glm::vec2 motion)
 
 // The same for the shapes' bounding boxes: a cheap outer bound of TouchSpan.
 TimeSpan BoundsTouchSpan(const Aabb& a, const Aabb& b, glm::vec2 motion);
+// BoundsTouchSpan, and the first time of the same with both boxes grown by `grow` on every side.
+struct BoundsSpans {
+  TimeSpan span;
+  double grownFirst;
+};
+BoundsSpans BoundsTouchSpans(const Aabb& a, const Aabb& b, glm::vec2 motion, double grow);
 
 // Whether the shapes touch or overlap where they stand.
 bool Touch(const PlacedShape& a, const PlacedShape& b);

@@ -20,6 +20,7 @@
 #include "engine/engine.h"
 #include "engine/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "support/temp_folder.h"
 #include "support/test_gm.h"
 #include "widgets/stone_tile.h"
@@ -278,6 +279,44 @@ TEST(BattleField, CoversTheScreenUnderTheTopBarAtEveryShape) {
           ++bare;
     EXPECT_EQ(bare, 0) << "points of bare background";
   }
+}
+
+// Hits that land on one enemy close together each show a number of their own: while they rise and fade
+// no two numbers lie over each other, whether they came in one frame or a few frames apart.
+TEST(BattleNumbers, HitsOnOneEnemyCloseTogetherShowApart) {
+  BattleSceneRun run(0, 1, 1, 3);
+  run.Play(90);
+  BattleManager& battle = *BattleManager::ins;
+  engine::Node* layer = run.Find("BattleView")->Find("Numbers");
+  ASSERT_NE(layer, nullptr);
+  const engine::Vec2 enemy{0.4f, 1.5f};
+  auto overlapping = [&] {
+    std::vector<engine::Rect> shown;
+    for (const auto& node : layer->Children()) {
+      auto* label = dynamic_cast<engine::Label*>(node.get());
+      if (label == nullptr || !label->ActiveInHierarchy() || label->tint.a <= 0.05f) continue;
+      const engine::Rect box = label->CanvasRect();
+      const engine::Vec2 text = label->TextSize() * (box.w / label->size.x);
+      shown.push_back({box.Centre().x - text.x / 2, box.Centre().y - text.y / 2, text.x, text.y});
+    }
+    int pairs = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (std::size_t j = i + 1; j < shown.size(); ++j)
+        if (shown[i].x < shown[j].x + shown[j].w && shown[j].x < shown[i].x + shown[i].w &&
+            shown[i].y < shown[j].y + shown[j].h && shown[j].y < shown[i].y + shown[i].h)
+          ++pairs;
+    return pairs;
+  };
+  // Five hits in one frame, then a critical and three more a frame or two apart.
+  for (const char* hit : {"128", "96", "1024", "7", "128"}) battle.DamageOnBM(hit, enemy);
+  int worst = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    if (frame == 2) battle.DamageOnBM_Critical("412", enemy);
+    if (frame == 3 || frame == 4 || frame == 6) battle.DamageOnBM("64", enemy + engine::Vec2{0.1f, 0});
+    run.Frames(1);
+    worst = std::max(worst, overlapping());
+  }
+  EXPECT_EQ(worst, 0) << "numbers lie over each other";
 }
 
 // The speed button stores its step at once: a battle left by a kill still hands it to the next one.

@@ -1,3 +1,4 @@
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,26 @@ TEST(BattlePhysicsSearch, SeesNodesMovedOrRelayeredSinceTheLastStep) {
   shot.position = {0, 0};
   physics.Step(1.0 / 30);
   EXPECT_EQ(hits, (std::vector<engine::Node*>{&shot, &enemy, &other}));
+}
+
+// A handler may destroy a collider that the same step still has a contact with: that contact is dropped,
+// and never handed to whichever collider holds the first slot.
+TEST(BattlePhysicsContacts, AColliderDestroyedDuringTheStepHearsAndIsHeardNoMore) {
+  BattlePhysics physics;
+  engine::Node bystander, first, second, shot;
+  for (engine::Node* enemy : {&bystander, &first, &second}) enemy->layer = BattleLayer::Enemy;
+  shot.layer = BattleLayer::Shot;
+  bystander.position = {0, 50};
+  Collider bystanderBody(bystander, engine::Circle{0.5f}), firstBody(first, engine::Circle{0.5f});
+  auto secondBody = std::make_unique<Collider>(second, engine::Circle{0.5f});
+  Collider shotBody(shot, engine::Box{{0.25f, 0.25f}});
+  std::vector<engine::Node*> hits;
+  shotBody.onEnter = [&](Collider& other) {
+    hits.push_back(&other.Owner());
+    secondBody.reset();
+  };
+  physics.Step(1.0 / 30);
+  EXPECT_EQ(hits, std::vector<engine::Node*>{&first});
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,7 @@
 #include "battle/units/sub_mon.h"
 #include "battle/units/unit_figure.h"
 #include "battle/units/unit_scene.h"
+#include "engine/renderer.h"
 
 namespace cardfort::testing {
 namespace {
@@ -170,6 +173,41 @@ INSTANTIATE_TEST_SUITE_P(Each, EnemyStatus, ::testing::ValuesIn(kStatuses), [](c
   std::erase(name, '-');
   return name;
 });
+
+// A hold shorter than the red flash of the hit that brings it still shows its tint: the flash gives way
+// to the hold's colour, frame by frame, for as long as the hold lasts.
+struct ShortHold {
+  const char* name;
+  int badType;
+  engine::Color tint;
+};
+const ShortHold kShortHolds[] = {
+    {"faint", BadStatus::Faint, {0.5f, 0.5f, 0.5f, 1}},
+    {"paralysis", BadStatus::Paralysis, {1, 235 / 255.0f, 4 / 255.0f, 1}},
+    {"freeze", BadStatus::Freeze, {0, 1, 1, 1}},
+};
+
+class ShortHoldTint : public UnitSceneTest, public ::testing::WithParamInterface<ShortHold> {};
+
+TEST_P(ShortHoldTint, ShowsThroughTheFlashOfItsHit) {
+  const ShortHold& c = GetParam();
+  Enemy& enemy = Target({0, 3});
+  Play(0.2);
+  const engine::Color plain = enemy.Figure().Pieces().front()->tint;
+  ASSERT_GT(enemy.EnemyDamageRcv(10, c.badType, 0.2f), 0);
+  int tinted = 0, held = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    if (enemy.badTime > 0) ++held;
+    if (enemy.Figure().Pieces().front()->tint == c.tint) ++tinted;
+    h.Frames(1);
+  }
+  EXPECT_GT(held, 3);
+  EXPECT_GE(tinted, held) << "the hold's tint is hidden while it lasts";
+  EXPECT_TRUE(enemy.Figure().Pieces().front()->tint == plain) << "the colour stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ShortHoldTint, ::testing::ValuesIn(kShortHolds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A boss's bar waits until it has come down clear of the header and its countdown, then follows it; a
 // boss that is struck again while it dies pops its chest and reports its death once.
@@ -353,6 +391,146 @@ TEST_F(UnitSceneTest, TheGaugesOfARowOfFiveKeepClearOfEachOther) {
   }
   Shot("row-of-five");
 }
+
+// The whole screen as drawn now, four bytes a pixel.
+std::vector<std::uint8_t> ScreenPixels(engine::Engine& engine) {
+  engine.DrawFrame();
+  std::vector<std::uint8_t> rgba(540 * 960 * 4);
+  EXPECT_EQ(
+      SDL_RenderReadPixels(engine.GetRenderer().Raw(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), 540 * 4),
+      0);
+  return rgba;
+}
+
+// The EleCatFish's pulse is drawn as far as it reaches, at every rank: at its widest the ring's edge
+// stands the pulse's reach from the unit's place, where the hit is centred. A pulse of no reach, the
+// first rank's pulse back, still shows a small ring where it lands.
+struct PulseRank {
+  int rank, level;
+  float magUnique;
+  bool counter;  // the pulse back when hit, rather than the near skill
+};
+const PulseRank kPulseRanks[] = {
+    {0, 10, 0, true}, {1, 11, 0.3f, false}, {2, 21, 0.5f, false}, {2, 21, 0.5f, true}};
+
+class PulseReach : public UnitSceneTest, public ::testing::WithParamInterface<PulseRank> {};
+
+TEST_P(PulseReach, IsDrawnAsFarAsItHits) {
+  constexpr int kEleCatFish = 7;
+  const PulseRank& c = GetParam();
+  MonsterDB& record = gm->db.MD[kEleCatFish];
+  record.nowRank = c.rank;
+  record.monLevel = c.level;
+  record.magUnique = c.magUnique;
+  record.magUnique2 = 1;
+  record.cycleSuu = 1;
+  Monster& unit = Place(kEleCatFish, 0, {0.3f, -1});
+  units->RefreshMonster(unit);
+  h.Frames(1);
+  // Only the pulse is left to draw: the figure and its gauges step aside.
+  unit.Find("Figure")->SetActive(false);
+  unit.hpSliderObj->SetActive(false);
+  const float reach = c.magUnique * unit.uniqueValue;
+  const std::vector<std::uint8_t> before = ScreenPixels(h.engine);
+  if (c.counter) {
+    unit.AtkRcv_07();
+  } else {
+    unit.MonATK_07_N();
+  }
+  const engine::Vec2 centre = unit.WorldPosition();
+  const int cx = static_cast<int>(std::lround(centre.x)), cy = static_cast<int>(std::lround(centre.y));
+  auto changed = [&](const std::vector<std::uint8_t>& now, int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)) * 4;
+    for (std::size_t k = 0; k < 3; ++k)
+      if (std::abs(now[at + k] - before[at + k]) > 24) return true;
+    return false;
+  };
+  int left = cx, right = cx, top = cy, bottom = cy;
+  for (int frame = 0; frame < 30; ++frame) {
+    h.Frames(1);
+    const std::vector<std::uint8_t> now = ScreenPixels(h.engine);
+    for (int x = 0; x < 540; ++x)
+      if (changed(now, x, cy)) left = std::min(left, x), right = std::max(right, x);
+    for (int y = 0; y < 960; ++y)
+      if (changed(now, cx, y)) top = std::min(top, y), bottom = std::max(bottom, y);
+  }
+  Shot("pulse-rank-" + std::to_string(c.rank + 1));
+  const float drawn = std::max(reach, Effect::kLeastReach) * kPixelsPerUnit;
+  // The ring's spikes stand a tenth beyond its edge and its notches a tenth within.
+  EXPECT_NEAR(static_cast<float>(right - left) / 2, drawn, drawn * 0.1f + 2) << "reach " << reach;
+  EXPECT_NEAR(static_cast<float>(bottom - top) / 2, drawn, drawn * 0.1f + 2) << "reach " << reach;
+  EXPECT_NEAR(static_cast<float>(left + right) / 2, centre.x, 3) << "the ring is not round the hit";
+  EXPECT_NEAR(static_cast<float>(top + bottom) / 2, centre.y, 3) << "the ring is not round the hit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, PulseReach, ::testing::ValuesIn(kPulseRanks), [](const auto& info) {
+  return "Rank" + std::to_string(info.param.rank + 1) + (info.param.counter ? "Counter" : "Near");
+});
+
+// Monsters one to a row stand in one column, the rows one unit apart. No gauge is drawn over the figure
+// of the monster a row lower, and each monster's gauges still show almost whole: at every rank, with
+// the figures whose horns, ears and crowns reach highest standing lower.
+struct Column {
+  int rank;
+  std::array<int, 3> kinds;  // from the front row to the back
+};
+const Column kColumns[] = {
+    {0, {0, 11, 10}}, {0, {1, 7, 2}}, {1, {0, 11, 10}}, {1, {1, 7, 2}}, {2, {0, 11, 10}}, {2, {1, 7, 2}},
+};
+
+class GaugeColumn : public UnitSceneTest, public ::testing::WithParamInterface<Column> {};
+
+TEST_P(GaugeColumn, KeepsEachMonstersGaugesOffTheFigureBelow) {
+  const Column& c = GetParam();
+  std::array<Monster*, 3> column{};
+  for (int row = 0; row < 3; ++row) {
+    gm->db.MD[static_cast<std::size_t>(c.kinds[static_cast<std::size_t>(row)])].nowRank = c.rank;
+    column[static_cast<std::size_t>(row)] =
+        &Place(c.kinds[static_cast<std::size_t>(row)], row, {0.2f, -2.0f - static_cast<float>(row)});
+    units->RefreshMonster(*column[static_cast<std::size_t>(row)]);
+  }
+  h.Frames(1);
+  Shot("column-rank-" + std::to_string(c.rank + 1));
+  // Pixels that differ between two pictures of the same frame.
+  auto differing = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    std::vector<bool> out(a.size() / 4);
+    for (std::size_t i = 0; i < out.size(); ++i)
+      for (std::size_t k = 0; k < 3; ++k)
+        if (std::abs(a[i * 4 + k] - b[i * 4 + k]) > 16) out[i] = true;
+    return out;
+  };
+  for (int row = 0; row + 1 < 3; ++row) {
+    SCOPED_TRACE(::testing::Message() << "row " << row);
+    SlotGauges& gauges = *column[static_cast<std::size_t>(row)]->hpSliderObj;
+    engine::Node& below = *column[static_cast<std::size_t>(row + 1)]->Find("Figure");
+    const auto all = ScreenPixels(h.engine);
+    gauges.SetActive(false);
+    const auto withoutGauges = ScreenPixels(h.engine);
+    below.SetActive(false);
+    const auto bare = ScreenPixels(h.engine);
+    gauges.SetActive(true);
+    const auto gaugesAlone = ScreenPixels(h.engine);
+    below.SetActive(true);
+    const std::vector<bool> figure = differing(withoutGauges, bare);
+    const std::vector<bool> shownGauges = differing(all, withoutGauges);
+    const std::vector<bool> wholeGauges = differing(gaugesAlone, bare);
+    int over = 0, shown = 0, whole = 0;
+    for (std::size_t i = 0; i < figure.size(); ++i) {
+      if (shownGauges[i] && figure[i]) ++over;
+      if (shownGauges[i]) ++shown;
+      if (wholeGauges[i]) ++whole;
+    }
+    ASSERT_GT(whole, 200);
+    EXPECT_LE(over, 4) << "the gauges lie over the figure a row lower";
+    EXPECT_GE(shown, whole * 9 / 10) << "the figure a row lower hides the gauges";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, GaugeColumn, ::testing::ValuesIn(kColumns), [](const auto& info) {
+  std::string name = "Rank" + std::to_string(info.param.rank + 1);
+  for (int kind : info.param.kinds) name += "_" + std::to_string(kind);
+  return name;
+});
 
 // The Servant's heal and buff runs may overlap; each serves its own allies once, so the second heal of
 // a run goes to the next most hurt ally even when a buff run began in between.

@@ -1,4 +1,6 @@
 #include <cstring>
+#include <functional>
+#include <map>
 #include <random>
 #include <tuple>
 
@@ -18,9 +20,56 @@ struct Trace {
   bool operator==(const Trace&) const = default;
 };
 
+using Stepper = std::function<void(PhysicsWorld&, float dt, std::vector<Contact>& enters)>;
+
+void WholeStep(PhysicsWorld& world, float dt, std::vector<Contact>& enters) { world.Step(dt, enters); }
+
+void OneAtATime(PhysicsWorld& world, float dt, std::vector<Contact>& enters) {
+  world.Advance(dt);
+  for (Contact contact{}; world.NextContact(contact);) enters.push_back(contact);
+}
+
+// Who hears what in a step: every third body listens, and each stops after it has heard two contacts.
+struct Hearing {
+  static constexpr BodyId kIds = 400;  // more than the run ever makes
+  std::map<BodyId, int> heard;
+  bool Listens(BodyId id) { return id % 3 == 0 && heard[id] < 2; }
+  // Counts a contact handed out; returns the bodies that have now heard enough.
+  std::vector<BodyId> Hear(const Contact& contact) {
+    std::vector<BodyId> done;
+    for (const BodyId id : {contact.a, contact.b}) {
+      if (Listens(id) && ++heard[id] == 2) done.push_back(id);
+    }
+    return done;
+  }
+};
+
+// The world's own listening, with bodies told to stop as they hear enough.
+void ListeningStep(PhysicsWorld& world, float dt, std::vector<Contact>& enters) {
+  Hearing hearing;
+  for (BodyId id = 1; id < Hearing::kIds; ++id) world.SetListening(id, hearing.Listens(id));
+  world.Advance(dt);
+  for (Contact contact{}; world.NextContact(contact);) {
+    enters.push_back(contact);
+    for (const BodyId id : hearing.Hear(contact)) world.SetListening(id, false);
+  }
+}
+
+// What that should hand out: every contact of the step, kept while one of its bodies would listen.
+void FilteredStep(PhysicsWorld& world, float dt, std::vector<Contact>& enters) {
+  Hearing hearing;
+  std::vector<Contact> all;
+  world.Step(dt, all);
+  for (const Contact& contact : all) {
+    if (!hearing.Listens(contact.a) && !hearing.Listens(contact.b)) continue;
+    enters.push_back(contact);
+    hearing.Hear(contact);
+  }
+}
+
 // A crowded battle in fast motion: small bodies, triggers and not, shapes that cover the whole field, a pile
 // of parked bodies far below, with teleports, switches, re-shapes, removals and queries between the steps.
-Trace Play(float cellSize) {
+Trace Play(float cellSize, const Stepper& step = WholeStep) {
   PhysicsWorld world(cellSize);
   std::mt19937 random(20240805);
   const auto uniform = [&](float low, float high) {
@@ -80,7 +129,7 @@ Trace Play(float cellSize) {
       world.Remove(bodies[frame]);
       addOne(frame);
     }
-    world.Step(frame % 2 ? 1.3f / 30 : 6.5f / 30, trace.contacts);
+    step(world, frame % 2 ? 1.3f / 30 : 6.5f / 30, trace.contacts);
     for (const BodyId body : bodies) trace.positions.push_back(world.Position(body));
   }
   return trace;
@@ -104,6 +153,22 @@ TEST(BroadPhase, TheSameCallsGiveTheSameRunBitForBit) {
                         first.positions.size() * sizeof(glm::vec2)),
             0);
   EXPECT_EQ(first, second);
+}
+
+TEST(BroadPhase, ContactsHandedOutOneAtATimeAreTheWholeStepsInTheSameOrder) {
+  const Trace whole = Play(1.0f);
+  EXPECT_EQ(Play(1.0f, OneAtATime), whole);
+}
+
+// Pairs that nobody hears are not tested until someone asks whether they touched, and pairs come up by the
+// earliest moment they may touch: a contact that comes too early or too late, or one heard although nobody
+// listens, or a touch that was lost while unheard, shows here.
+TEST(BroadPhase, BodiesThatStopListeningHearWhatTheWholeStepWouldHaveToldThem) {
+  const Trace expected = Play(1.0f, FilteredStep);
+  EXPECT_GT(expected.contacts.size(), 50u);
+  EXPECT_LT(expected.contacts.size(), Play(1.0f).contacts.size());
+  EXPECT_EQ(Play(1.0f, ListeningStep), expected);
+  EXPECT_EQ(Play(1e6f, ListeningStep), expected);
 }
 
 }  // namespace

@@ -50,6 +50,44 @@ TEST(Contacts, StartOnceAndAgainOnlyAfterParting) {
   EXPECT_EQ(frames, (std::vector<int>{42, 101}));
 }
 
+TEST(Contacts, ABodyThatStopsListeningHearsNoMoreYetWhatItTouchesIsFollowed) {
+  PhysicsWorld world;
+  const BodyId near = AddAt(world, Circle{0.3f}, {1, 0}, false);
+  const BodyId far = AddAt(world, Circle{0.3f}, {2, 0}, false);
+  const BodyId shot = AddAt(world, Box{{0.2f, 0.2f}}, {0, 0}, true);
+  world.SetListening(near, false);
+  world.SetListening(far, false);
+  // Two units in the frame: through `near`, and into `far`, where it ends the step.
+  world.SetVelocity(shot, {60, 0});
+  world.Advance(kFrame);
+  Contact contact{};
+  ASSERT_TRUE(world.NextContact(contact));
+  EXPECT_EQ(contact, (Contact{near, shot}));
+  world.SetListening(shot, false);
+  EXPECT_FALSE(world.NextContact(contact));
+
+  // Listening again while it still touches `far`: that touch began unheard, and is no news.
+  world.SetListening(shot, true);
+  world.SetVelocity(shot, {0, 0});
+  EXPECT_TRUE(StepOnce(world).empty());
+  // Nor is it when nobody listened at all.
+  world.SetListening(shot, false);
+  world.SetPose(shot, {1, 0}, 0, {1, 1});
+  EXPECT_TRUE(StepOnce(world).empty());
+  world.SetListening(shot, true);
+  EXPECT_TRUE(StepOnce(world).empty());
+  // Once they have parted, touching again is.
+  world.SetPose(shot, {0, 5}, 0, {1, 1});
+  EXPECT_TRUE(StepOnce(world).empty());
+  world.SetPose(shot, {2, 0}, 0, {1, 1});
+  EXPECT_EQ(StepOnce(world), (std::vector<Contact>{{far, shot}}));
+
+  // A step left half told is finished by the next one, unheard: the touch still counts.
+  world.SetPose(shot, {1, 0}, 0, {1, 1});
+  world.Advance(kFrame);
+  EXPECT_TRUE(StepOnce(world).empty());
+}
+
 TEST(Contacts, ADisabledBodyMovesUnseenAndReportsAgainWhenEnabled) {
   PhysicsWorld world;
   const BodyId field = AddAt(world, Box{{2, 2}}, {0, 0}, true);

@@ -1,4 +1,5 @@
-// EleCatFish: paralysing pulses around itself, bolts at the nearest enemy, and a pulse back when hit.
+// EleCatFish: paralysing pulses around itself (drawn as far as they reach), bolts at the nearest enemy, and a
+// pulse back when hit.
 #include "battle/units/ballet.h"
 #include "battle/units/enemy.h"
 #include "battle/units/long_math.h"
@@ -21,7 +22,7 @@ engine::Step Monster::Coroutine_07_N() {
   co_await engine::Seconds(attackBeforeWait);
   ReleaseSound(-1);
   for (int i = 0; i < n; ++i) {
-    effectObjList_N[static_cast<std::size_t>(i)]->FireAt(Middle());
+    effectObjList_N[static_cast<std::size_t>(i)]->FireAcross(position, area);
     AreaHit(position, area, power, BadStatus::Paralysis, v, Attribute::Thunder);
     co_await engine::Seconds(0.5);
   }
@@ -57,7 +58,7 @@ engine::Step Monster::Coroutine_07_AtkRcv() {
   float area = record.magUnique * uniqueValue;
   GrowEffects(effectObjList_N, 1, {0, -170}, false);
   if (!downState) AttackSoundPlayCheck(voiceNumBOX[2]);
-  effectObjList_N[0]->FireAt(Middle());
+  effectObjList_N[0]->FireAcross(position, area);
   AreaHit(position, area, power, BadStatus::Paralysis, record.monBadValue, Attribute::Thunder);
   co_await engine::Seconds(0.5);
 }
