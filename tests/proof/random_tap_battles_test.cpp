@@ -297,8 +297,11 @@ TEST_P(RandomTapBattles, EndInAResultThatPaysOnce) {
   const std::set<int> round =
       GetParam().debug ? std::set<int>{1, 2, 3, 4, 5, 10, 20} : std::set<int>{1, 2, 3, 4, 5};
   for (int step : stepsSeen_) EXPECT_TRUE(round.contains(step)) << "step " << step;
-  // Played at the run's step: a random tap on the speed button is tapped round again at once.
-  EXPECT_GE(framesAtStep_ * 10, playFrames_ * 9) << framesAtStep_ << " of " << playFrames_;
+  // Played at the run's step: a random tap on the speed button is tapped round again at once. The way
+  // back takes up to four taps on a round of five steps and up to six on the debug round of seven, each a
+  // look, so the debug round spends more of its short battles off the step.
+  const std::uint64_t percentAtStep = GetParam().debug ? 85 : 90;
+  EXPECT_GE(framesAtStep_ * 100, playFrames_ * percentAtStep) << framesAtStep_ << " of " << playFrames_;
   std::cout << "[ battles  ] " << GetParam().name << ": " << won_ << " won, " << lost_ << " lost\n";
 }
 

@@ -66,6 +66,8 @@ TEST_P(KindDamage, EveryAttackingKindIsWithinAFactorOfThreeOfTheMedian) {
   ASSERT_GT(median, 0);
   std::string table;
   for (auto [kind, d] : damage) table += fmt::format(" {}:{:.2f}", kind, static_cast<double>(d) / median);
+  // The balance page quotes these figures.
+  fmt::print("level {}, each kind's damage over the median kind's:{}\n", level, table);
   for (auto [kind, d] : damage) {
     EXPECT_GE(static_cast<double>(d), median / 3) << "kind " << kind << " at level " << level << ";" << table;
     EXPECT_LE(static_cast<double>(d), median * 3) << "kind " << kind << " at level " << level << ";" << table;

@@ -8,7 +8,11 @@
 namespace cardfort::bot {
 namespace {
 
-CampaignResult PlayFirstDay(std::uint64_t seed, bool upgrade, TempFolder& folder) {
+// Ten stages, their stars for the second group, and a few defeats.
+constexpr int kBattlesOnTheDay = 24;
+
+CampaignResult PlayFirstDay(std::uint64_t seed, bool upgrade, TempFolder& folder,
+                            int battles = kBattlesOnTheDay) {
   GameOptions game;
   game.dataDir = folder.path();
   game.assetRoot = CARDFORT_ASSET_ROOT;
@@ -18,8 +22,7 @@ CampaignResult PlayFirstDay(std::uint64_t seed, bool upgrade, TempFolder& folder
   options.upgrade = upgrade;
   options.days = 1;
   options.lastStage = 10;
-  // Ten stages, their stars for the second group, and a few defeats.
-  options.battlesPerDay = 24;
+  options.battlesPerDay = battles;
   game.time = options.startTime;
   playtest::Driver driver(game);
   Player player(driver);
@@ -48,6 +51,15 @@ TEST(FirstDay, AnUpgradingPlayerWinsTheFirstStagesQuicklyAndReachesStageTen) {
     EXPECT_LE(tries, 2) << "stage " << stage;
   }
   EXPECT_GE(result.highestOnFirstDay, 10);
+}
+
+// The story's tutorial battle comes first on a new installation; it is one of the day's battles, not one
+// on top of them.
+TEST(FirstDay, TheStorysBattlesCountAmongTheDaysBattles) {
+  TempFolder folder;
+  constexpr int kFew = 3;
+  CampaignResult result = PlayFirstDay(1, true, folder, kFew);
+  EXPECT_EQ(result.battles.size(), static_cast<std::size_t>(kFew));
 }
 
 }  // namespace

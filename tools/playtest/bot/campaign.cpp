@@ -334,6 +334,11 @@ void Campaign::Complain(const std::string& what) {
     std::cerr << "cardfort-bot: the screen it stopped on is " << options_.strandedShot << "\n";
 }
 
+int Campaign::BattlesOn(int day) const {
+  return static_cast<int>(std::count_if(result_.battles.begin(), result_.battles.end(),
+                                        [day](const BattleRow& b) { return b.day == day; }));
+}
+
 int Campaign::Streak(int stage) const {
   auto found = lossStreak_.find(stage);
   return found == lossStreak_.end() ? 0 : found->second;
@@ -611,7 +616,10 @@ void Campaign::Play() {
     }
     // The first day goes to the story's stages; the events wait for an army.
     if (options_.events && day_ > 0) PlayEvents();
-    for (int battle = 0; battle < options_.battlesPerDay; ++battle) {
+    // The story's battles of the day count among its battles; a battle that leaves no row (it could not
+    // be read) still uses one of the day's starts, so the day ends.
+    for (int started = 0; started < options_.battlesPerDay && BattlesOn(day_) < options_.battlesPerDay;
+         ++started) {
       if (options_.upgrade) Upgrade();
       int stage = NextStage();
       // The next group opens once all fifteen chests of this one are open too; open what is left.

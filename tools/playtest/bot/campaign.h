@@ -14,7 +14,7 @@ namespace cardfort::bot {
 struct CampaignOptions {
   bool upgrade = true;     // level monsters and equipment between battles
   int days = 60;           // calendar days to play
-  int battlesPerDay = 30;  // at most this many battles a day
+  int battlesPerDay = 30;  // at most this many stage battles a day, the story's included
   int lastStage = 60;      // stop once this stage has three stars
   int speed = 5;           // battle speed step to ask for
   bool chores = true;      // login stamps, presents, quests, sweeps and stones
@@ -106,6 +106,8 @@ class Campaign {
   void BookStars();
   int NextStage() const;
   int Streak(int stage) const;
+  // Stage battles of that day, the story's among them.
+  int BattlesOn(int day) const;
   void Complain(const std::string& what);
   // Keeps a copy of the game's folder under `teamsDir` when a new group of event panels has opened.
   void KeepTeam(bool last);
