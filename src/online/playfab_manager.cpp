@@ -104,10 +104,14 @@ void PlayfabManager::ForgetLoginIfPlayerChanged() {
   std::string customId;
   if (TryGetCustomId(customId) && customId == loggedInCustomId_) return;
   engine::LogInfo("[Startup] The player changed; the backend login is forgotten.");
+  ForgetLogin();
+  session_ = std::make_unique<BackendSession>(services_.transport);
+}
+
+void PlayfabManager::ForgetLogin() {
   startupLoggedIn_ = false;
   loggedInCustomId_.clear();
   loginTask_ = {};
-  session_ = std::make_unique<BackendSession>(services_.transport);
 }
 
 Task<StartupResultPtr> PlayfabManager::BeginStartupLogin() {
@@ -189,7 +193,12 @@ Task<StartupResultPtr> PlayfabManager::BeginVersionCheck() {
   versionTask_ = promise.GetTask();
   std::weak_ptr<bool> alive = AliveToken();
   Call("GetTitleData", nlohmann::json::object(), [this, alive, promise](const Response& answer) {
-    if (!answer.ok()) return promise.Resolve(StartupPlayFabError("playfab_version", answer));
+    if (!answer.ok()) {
+      // A refused ticket (it ran out while the app stayed open) is refused again on every retry: the
+      // player's next attempt logs in anew instead of asking with it once more.
+      if (answer.error == "NotAuthorized") ForgetLogin();
+      return promise.Resolve(StartupPlayFabError("playfab_version", answer));
+    }
     const nlohmann::json data = answer.body.contains("data") ? answer.body["data"] : nlohmann::json::object();
     auto latest = data.find("LatestVersion");
     const std::string app(kAppVersion);

@@ -153,6 +153,8 @@ class PlayfabManager : public engine::Node, public Backend {
   void StoreServerTime(UtcTime serverTime);
   bool CacheUsable() const;
   void ForgetLoginIfPlayerChanged();
+  // The next start-up login asks the backend again; the session keeps its ticket until then.
+  void ForgetLogin();
   // A backend call with the login's ticket; the answer reaches `done` only while this client lives.
   void Call(const std::string& operation, nlohmann::json body, std::function<void(const Response&)> done);
   // Whether the answer is a failure; a failure goes to the log under the call's name and to onError.

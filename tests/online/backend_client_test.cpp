@@ -119,6 +119,23 @@ TEST_F(OnlineTest, ARetriedStepAfterAFailedVersionCheckLogsInOnce) {
   EXPECT_EQ(gm->SD.playFabIdSD, "untouched");  // no second login
 }
 
+TEST_F(OnlineTest, ARetryAfterTheTicketRanOutLogsInAgainAndPassesTheVersionCheck) {
+  gm->SD.playerIdSD = "player-a";
+  // The app stays open past the ticket's lifetime between the login and the version check.
+  PF->OnLoginCompleted.push_back([this] { clock->Advance(std::chrono::hours(8 * 24)); });
+  auto first = Run(PF->BeginStartupLogin());
+  EXPECT_EQ(first->Step, "playfab_version");
+  EXPECT_EQ(first->Code, "NotAuthorized");
+  EXPECT_FALSE(gm->finishInitBOX[InitStep::VersionChecked]);
+  // The player's retry, and a second one: neither asks with the refused ticket again.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    auto retried = Run(PF->BeginStartupLogin());
+    ASSERT_TRUE(retried != nullptr);
+    EXPECT_TRUE(retried->Success) << retried->Step << " " << retried->Code;
+  }
+  EXPECT_TRUE(gm->finishInitBOX[InitStep::VersionChecked]);
+}
+
 TEST_F(OnlineTest, AnAnswerForAnotherPlayerIsRefusedAndAChangedPlayerLogsInAnew) {
   gm->SD.playerIdSD = "player-a";
   auto login = PF->BeginStartupLogin();

@@ -72,6 +72,26 @@ TEST(NewPlayerMonkey, ShortRunsGetPastTheFirstRunWindows) {
   EXPECT_GE(reachedBattle, kRuns / 3) << scenes;
 }
 
+// The watch for dead ends can fire: with a limit far below the waits the random player makes, a
+// screen that merely outlasts it while each of its controls was tried is reported as one, with the
+// actions before it, and the game is started again as a stuck player would start it.
+TEST(MonkeyWatch, TellsAScreenThatOutlastsItsLimitAsADeadEnd) {
+  TempFolder folder;
+  GameOptions game = Installation(folder, "ja", 7);
+  MakeRecord(game, RecordAge::Mid);
+  MonkeyOptions options;
+  options.seed = 5;
+  options.frames = 3'000;
+  options.strandedFrames = 60;
+  MonkeyResult result = Monkey(game, options).Run();
+  ASSERT_FALSE(result.faults.empty());
+  for (const auto& fault : result.faults) {
+    EXPECT_EQ(fault.kind, "dead end") << fault.what;
+    EXPECT_FALSE(fault.trail.empty());
+  }
+  EXPECT_GE(result.restarts, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Records, ShortMonkey,
                          ::testing::Values(RecordAge::New, RecordAge::Mid, RecordAge::Late),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
