@@ -221,8 +221,9 @@ void HomeManager::BuildHomeTab() {
     Place(picture, {0.5f, 0}, {0.5f, 0}, {0, -3});
     Label& label = button.TextLabel();
     label.SetText(Text(text));
-    // A little wider than the button, so that a six-letter word in katakana stands on one line.
-    label.size = {96, 46};
+    // Within the button's face: a long word in katakana shrinks a little to stand on one line.
+    label.size = {76, 46};
+    label.EditStyle().minSize = 11;
     label.EditStyle().lineSpacing = 0.9f;
     label.EditStyle().vertical = Align::End;
     Place(label, {0.5f, 1}, {0.5f, 1}, {0, 9});
