@@ -19,7 +19,7 @@ constexpr int kColumns = 5;
 // A blocker over part of the screen, with an optional note on it.
 engine::Blocker& AddBlock(engine::Node& parent, Vec2 size, Vec2 position, const std::string& note) {
   // A block with a note hides what it covers, so that the note never stands over other words.
-  auto& block = parent.Add<engine::Blocker>(engine::Color::Hex(0x1c1430, note.empty() ? 0.78f : 0.96f));
+  auto& block = parent.Add<engine::Blocker>(engine::Color::Hex(0x1c1430, note.empty() ? 0.78f : 1.0f));
   block.size = size;
   block.anchor = kTop;
   block.position = position;
@@ -57,8 +57,8 @@ void EquipManager::BuildView() {
       // The padlock over its note, so that a long note (in either language) keeps clear of it.
       engine::Node& note = *block.Children().front();
       note.size.y = 30;
-      note.position = {0, 8};
-      block.Add<widgets::Padlock>(engine_, 16).position = {0, -12};
+      note.position = {0, 9};
+      block.Add<widgets::Padlock>(engine_, 20).position = {0, -11};
       blockers_[b - 1] = &block;
     }
   }
