@@ -43,8 +43,7 @@ constexpr PictureOf kPictures[] = {
     {"fx/monster-09-m", "fx/levelup-glow", 1.2f},
     {"fx/monster-10-n", "fx/skill-strike", 1.0f},
     {"fx/monster-11-n", "fx/blast-2", 1.2f},
-    {"fx/charge", "fx/charge", 0.8f},
-    {"fx/charge-beam", "fx/charge-beam", 0.9f},
+    {"fx/charge", "fx/charge", 0.8f},  // its own picture, a little smaller than an effect's usual size
     {"monsterShot/00", "fx/shot-orb", 0},
     {"monsterShot/02", "fx/shot-fire", 0},
     {"monsterShot/03", "fx/blast-ring", 0},
